@@ -1,0 +1,7 @@
+#include "app/component_types.h"
+
+namespace dravik {
+
+void RegisterComponentTypes() {}
+
+}  // namespace dravik

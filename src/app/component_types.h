@@ -1,0 +1,8 @@
+#pragma once
+
+namespace dravik {
+
+/// Makes the game's components known to the content loader.
+void RegisterComponentTypes();
+
+}  // namespace dravik
