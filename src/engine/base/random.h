@@ -36,7 +36,7 @@ class Random {
   static Vec3 InsideSphere() { return stream.InsideSphere(); }
 
  private:
-  static inline RandomStream stream;
+  static inline RandomStream stream{1};
 };
 
 }  // namespace engine
