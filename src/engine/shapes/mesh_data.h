@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+struct Vertex {
+  Vec3 position{0};
+  Vec3 normal{0, 1, 0};
+  Vec2 uv{0};
+  Color color{1, 1, 1, 1};
+  float glow = 0;   ///< 0 is lit by the scene, 1 shines by itself.
+  float gloss = 0;  ///< 0 is matt, 1 has a hard highlight.
+};
+
+/// An axis-aligned box, empty until it includes a point.
+struct Bounds {
+  Vec3 min{std::numeric_limits<float>::max()};
+  Vec3 max{std::numeric_limits<float>::lowest()};
+
+  bool IsEmpty() const { return min.x > max.x; }
+  Vec3 Center() const { return IsEmpty() ? Vec3(0) : (min + max) / 2.0f; }
+  Vec3 Size() const { return IsEmpty() ? Vec3(0) : max - min; }
+
+  void Include(const Vec3& point);
+  void Include(const Bounds& other);
+  /// The box around this one's transformed corners.
+  Bounds Transformed(const Mat4& transform) const;
+};
+
+/// Triangles in memory. For a triangle a, b, c, cross(b - a, c - a) points out of the surface: in our left-handed
+/// space a front face runs clockwise on the screen.
+struct MeshData {
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+
+  int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+  Bounds ComputeBounds() const;
+
+  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
+  void Append(const MeshData& other);
+  /// Normals follow uneven scales, and a mirrored copy still faces outward.
+  void Append(const MeshData& other, const Mat4& transform);
+};
+
+}  // namespace engine

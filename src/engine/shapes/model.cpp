@@ -1,0 +1,158 @@
+#include "engine/shapes/model.h"
+
+#include <fmt/core.h>
+
+#include "engine/base/text.h"
+#include "engine/content/content.h"
+#include "engine/shapes/mesh_edit.h"
+#include "engine/shapes/part_steps.h"
+
+namespace engine {
+namespace {
+
+using namespace shapes;
+
+constexpr size_t kMostTriangles = 200'000;
+constexpr std::string_view kCommonKeys[] = {
+    "color", "glow", "gloss", "flat",  "detail", "seed", "gradient", "stripes",  "count", "along",
+    "trim",  "omit", "cells", "taper", "twist",  "bend", "jitter",   "twoSided", "axis",  "scale",
+    "turn",  "at",   "on",    "repeat", "ring",  "scatter", "onto",  "mirror"};
+
+const SolidKind kGroup{"parts", {}, nullptr};
+const SolidKind kUse{"use", {"swap"}, nullptr};
+
+/// Finds the part's shape, and checks that its other keys go with it.
+const SolidKind& KindOf(const Node& part) {
+  std::vector<const SolidKind*> kinds{&kGroup, &kUse};
+  for (const SolidKind& kind : SolidKinds()) kinds.push_back(&kind);
+  const SolidKind* found = nullptr;
+  for (const auto& [key, value] : part.Entries()) {
+    const auto kind = std::ranges::find(kinds, key, &SolidKind::key);
+    if (kind == kinds.end()) continue;
+    if (found) value.Fail(fmt::format("a part has one shape, not both \"{}\" and \"{}\"", found->key, key));
+    found = *kind;
+  }
+  if (!found) {
+    std::vector<std::string> known;
+    for (const SolidKind* kind : kinds) known.emplace_back(kind->key);
+    part.Fail(part.Entries().empty() ? "the part has no shape" : UnknownName("shape", part.Keys().front(), known));
+  }
+  std::vector<std::string_view> allowed = found->options;
+  allowed.push_back(found->key);
+  allowed.insert(allowed.end(), std::begin(kCommonKeys), std::end(kCommonKeys));
+  part.AllowKeys(allowed);
+  return *found;
+}
+
+void CheckSize(size_t triangles, const Node& part) {
+  if (triangles > kMostTriangles) part.Fail(fmt::format("more than {} triangles", kMostTriangles));
+}
+
+class Builder {
+ public:
+  MeshData Parts(const Node& parts, const PartStyle& style) {
+    MeshData mesh;
+    for (const Node& part : OneOrMore(parts)) {
+      AddPart(mesh, part, style.Within(part));
+      CheckSize(mesh.TriangleCount(), part);
+    }
+    return mesh;
+  }
+
+  /// A name without a slash is a model of the file at hand.
+  MeshData Named(const Node& written, PartStyle style) {
+    const bool isLocal = !style.file.empty() && written.Text().find('/') == std::string::npos;
+    const std::string name = isLocal ? style.file + '/' + written.Text() : written.Text();
+    const Node parts = Content::Entry("models", written.WithText(name));
+    if (std::ranges::count(inUse, name)) written.Fail(fmt::format("\"{}\" uses itself", name));
+    style.file = name.substr(0, name.rfind('/'));
+    inUse.push_back(name);
+    MeshData mesh = Parts(parts, style);
+    inUse.pop_back();
+    return mesh;
+  }
+
+ private:
+  void AddPart(MeshData& mesh, const Node& part, PartStyle style) {
+    const SolidKind& kind = KindOf(part);
+    std::vector<MeshData> variants;
+    for (const Node& color : OneOrMore(part["color"])) {
+      if (color) style.color = style.ReadColor(color);
+      variants.push_back(Shape(kind, part, style));
+    }
+
+    MeshData copies;
+    const std::vector<Mat4> places = Placements(variants.front(), part, style);
+    CheckSize(places.size() * variants.front().TriangleCount(), part);
+    for (size_t i = 0; i < places.size(); ++i) copies.Append(variants[i % variants.size()], places[i]);
+    if (const Node surface = part["onto"]) LayOnto(copies, Parts(surface, PartStyle{.file = style.file}));
+    if (const Node mirror = part["mirror"]) {
+      for (const Node& axis : OneOrMore(mirror)) {
+        const Vec3 flip = kOne - 2.0f * glm::abs(ReadDirection(axis.WithText(axis.Text()), kRight));
+        copies.Append(MeshData(copies), Compose(kZero, kNoRotation, flip));
+      }
+    }
+    mesh.Append(copies);
+  }
+
+  MeshData Shape(const SolidKind& kind, const Node& part, const PartStyle& style) {
+    const Node value = part.Require(kind.key);
+    MeshData mesh = &kind == &kGroup ? Parts(value, style)
+                    : &kind == &kUse ? Used(part, style)
+                                     : kind.build(value, part, style.detail);
+    if (kind.build) {
+      for (Vertex& vertex : mesh.vertices) {
+        vertex.color = style.color;
+        vertex.glow = style.glow;
+        vertex.gloss = style.gloss;
+      }
+    }
+    Reshape(mesh, part, style);
+    if (style.flat && (kind.build || part["jitter"])) Facet(mesh);
+    if (part.Get("twoSided", false)) AddBackFaces(mesh);
+    return mesh;
+  }
+
+  MeshData Used(const Node& part, const PartStyle& outer) {
+    PartStyle style = outer;
+    for (const auto& [name, color] : part["swap"].Entries()) {
+      style.swaps.push_back(std::make_shared<PartStyle::Swap>(PartStyle::Swap{name, outer.ReadColor(color)}));
+    }
+    MeshData mesh = Named(part["use"], style);
+    for (const auto& swap : std::span(style.swaps).subspan(outer.swaps.size())) {
+      if (!swap->used) part["swap"].Fail(fmt::format("\"{}\" has no colour \"{}\"", part["use"].Text(), swap->name));
+    }
+    return mesh;
+  }
+
+  std::vector<std::string> inUse;
+};
+
+/// All faces are cut at the same places, so that what lies on a road stays on it when the road bends.
+Model Finished(MeshData mesh, const Node& place) {
+  constexpr float kLongestModel = 5000;
+  const Bounds bounds = mesh.ComputeBounds();
+  if (!(glm::length(bounds.min) + glm::length(bounds.max) < kLongestModel)) {
+    place.Fail("the model is too large");
+  }
+  std::vector<float> levels;
+  for (float cell = std::ceil(bounds.min.z / Model::kLongestFace); cell * Model::kLongestFace < bounds.max.z; ++cell) {
+    levels.push_back(cell * Model::kLongestFace);
+  }
+  if (bounds.Size().z > Model::kLongestFace) Cut(mesh, kForward, levels, Model::kLongestFace * 1.001f);
+  return {std::move(mesh), bounds};
+}
+
+}  // namespace
+
+Model Model::Named(const Node& name) { return Finished(Builder().Named(name, {}), name); }
+
+Model Model::FromParts(const Node& parts) { return Finished(Builder().Parts(parts, {}), parts); }
+
+std::vector<std::string> Model::Names() {
+  std::vector<std::string> names = Content::EntryNames("models");
+  std::erase_if(names, [](const std::string& name) { return name.ends_with("/palette"); });
+  return names;
+}
+
+}  // namespace engine

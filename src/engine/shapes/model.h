@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/node.h"
+#include "engine/shapes/mesh_data.h"
+
+namespace engine {
+
+/// A mesh built from the parts written in content/models; docs/content/models.md describes them.
+struct Model {
+  /// The longest that a face may be along z, so that it follows the bend of the road.
+  static constexpr float kLongestFace = 2.5f;
+
+  /// Builds the model that `name` stands for, as in "island/props/palm".
+  static Model Named(const Node& name);
+  /// Builds parts that are written in place.
+  static Model FromParts(const Node& parts);
+  /// Every model of the content.
+  static std::vector<std::string> Names();
+
+  MeshData mesh;
+  Bounds bounds;
+};
+
+}  // namespace engine
