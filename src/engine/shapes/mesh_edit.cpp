@@ -48,7 +48,8 @@ Vertex FrontAt(const MeshData& surface, const Vec2& point) {
     front = Vertex{.position = position, .normal = glm::mat3(a.normal, b.normal, c.normal) * weights};
   }
   if (front) return *front;
-  return std::ranges::min(surface.vertices, {}, [&](const Vertex& v) { return glm::distance(Vec2(v.position), point); });
+  return std::ranges::min(surface.vertices, {},
+                          [&](const Vertex& v) { return glm::distance(Vec2(v.position), point); });
 }
 
 }  // namespace

@@ -13,10 +13,10 @@ namespace {
 using namespace shapes;
 
 constexpr size_t kMostTriangles = 200'000;
-constexpr std::string_view kCommonKeys[] = {
-    "color", "glow", "gloss", "flat",  "detail", "seed", "gradient", "stripes",  "count", "along",
-    "trim",  "omit", "cells", "taper", "twist",  "bend", "jitter",   "twoSided", "axis",  "scale",
-    "turn",  "at",   "on",    "repeat", "ring",  "scatter", "onto",  "mirror"};
+constexpr std::string_view kCommonKeys[] = {"color",   "glow",  "gloss",  "flat",     "detail",  "seed",  "gradient",
+                                            "stripes", "count", "along",  "trim",     "omit",    "cells", "taper",
+                                            "twist",   "bend",  "jitter", "twoSided", "axis",    "scale", "turn",
+                                            "at",      "on",    "repeat", "ring",     "scatter", "onto",  "mirror"};
 
 const SolidKind kGroup{"parts", {}, nullptr};
 const SolidKind kUse{"use", {"swap"}, nullptr};

@@ -87,9 +87,8 @@ MeshData Hull(std::vector<Vec4> sections, float squareness, int sides) {
     return Vec3(edge.x * std::max(section.y, 0.0f), section.w + edge.y * std::max(section.z, 0.0f), section.x);
   };
   MeshData mesh;
-  AddSkin(mesh, static_cast<int>(sections.size()), sides + 1, [&](int row, int column) {
-    return Vertex{.position = pointOn(sections[static_cast<size_t>(row)], column)};
-  });
+  AddSkin(mesh, static_cast<int>(sections.size()), sides + 1,
+          [&](int row, int column) { return Vertex{.position = pointOn(sections[static_cast<size_t>(row)], column)}; });
   SmoothNormals(mesh);
   for (const float way : {-1.0f, 1.0f}) {
     std::vector<Vec3> rim;

@@ -108,7 +108,8 @@ TEST_F(ModelTest, ChanceFollowsTheSeedAndTearsNothing) {
     std::set<std::array<long, 3>> places;
     const std::string rock = "{box: 1, cells: 2, jitter: 0.1, flat: true, scatter: {count: 2, area: 4}, seed: ";
     for (const Vertex& v : Build(rock + std::to_string(seed) + "}").mesh.vertices) {
-      places.insert({std::lround(v.position.x * 1e3f), std::lround(v.position.y * 1e3f), std::lround(v.position.z * 1e3f)});
+      places.insert(
+          {std::lround(v.position.x * 1e3f), std::lround(v.position.y * 1e3f), std::lround(v.position.z * 1e3f)});
     }
     return places;
   };
@@ -122,7 +123,8 @@ TEST_F(ModelTest, ColoursAreInheritedSwappedAndTakenInTurn) {
   EXPECT_EQ(first("{color: blue, parts: [{box: 1}]}"), (Color{0, 0, 1, 1}));
   EXPECT_EQ(first("{use: kit/lawn}"), (Color{0, 0.5f, 0, 1}));
   EXPECT_EQ(first("{use: kit/lawn, swap: {green: blue}}"), (Color{0, 0, 0.5f, 1}));
-  for (const char* yaml : {"{box: 1, at: [[0, -1, 0], [0, 1, 0]], color: [red, blue]}", "{box: 1, gradient: [red, blue]}"}) {
+  for (const char* yaml :
+       {"{box: 1, at: [[0, -1, 0], [0, 1, 0]], color: [red, blue]}", "{box: 1, gradient: [red, blue]}"}) {
     for (const Vertex& vertex : Build(yaml).mesh.vertices) EXPECT_EQ(vertex.color.b, vertex.position.y > 0) << yaml;
   }
 }
@@ -145,7 +147,8 @@ TEST_F(ModelTest, MistakesNameTheirLine) {
     EXPECT_THAT([&] { Build(std::string("- box: 1\n- ") + part); },
                 ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("text:2: "), HasSubstr(message))));
   }
-  EXPECT_THAT([] { Build("use: kit/hen"); }, ThrowsMessage<ContentError>(HasSubstr("kit.yaml:5: \"kit/hen\" uses itself")));
+  EXPECT_THAT([] { Build("use: kit/hen"); },
+              ThrowsMessage<ContentError>(HasSubstr("kit.yaml:5: \"kit/hen\" uses itself")));
 }
 
 }  // namespace
