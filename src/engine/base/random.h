@@ -9,7 +9,8 @@ namespace engine {
 /// A seeded sequence of random numbers that is the same on every machine.
 class RandomStream {
  public:
-  explicit RandomStream(std::uint64_t seed = 1) : state(seed) {}
+  RandomStream() = default;
+  explicit RandomStream(std::uint64_t seed) : state(seed) {}
 
   std::uint64_t Bits();
   /// From 0 up to 1.
@@ -20,7 +21,7 @@ class RandomStream {
   Vec3 InsideSphere();
 
  private:
-  std::uint64_t state;
+  std::uint64_t state = 1;
 };
 
 /// The game's one source of chance. What only changes the picture keeps a stream of its own.
