@@ -45,7 +45,8 @@ class Component : public Entity {
   /// Removes this component alone, at the end of the frame.
   void Destroy();
 
-  /// Runs the routine up to its first wait. It stops when the object is deactivated, and never starts on an inactive one.
+  /// Runs the routine up to its first wait. It stops when the object is deactivated, and never starts on an inactive
+  /// one.
   RoutineHandle Start(Routine routine);
   void Restart(RoutineHandle& handle, Routine routine);
   static void Stop(const RoutineHandle& handle);

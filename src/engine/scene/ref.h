@@ -72,8 +72,8 @@ class Ref : public AnyRef {
   Ref(T* target) : AnyRef(dynamic_cast<const Entity*>(target)) {}
   Ref(T& target) : Ref(&target) {}
   template <class Derived>
-    requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>)
-  Ref(const Ref<Derived>& other) : AnyRef(other) {}
+  requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>) Ref(const Ref<Derived>& other)
+      : AnyRef(other) {}
 
   /// Null when empty.
   T* Pointer() const {

@@ -28,7 +28,9 @@ void SceneObject::SetLocalScale(Vec3 value) {
 
 void SceneObject::SetPosition(Vec3 value) { SetLocalPosition(parent ? parent->ToLocal(value) : value); }
 
-void SceneObject::SetRotation(Quat value) { SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * value : value); }
+void SceneObject::SetRotation(Quat value) {
+  SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * value : value);
+}
 
 void SceneObject::SetScale(Vec3 value) { SetLocalScale(Divide(value, parent->Scale(), localScale)); }
 

@@ -6,7 +6,8 @@ namespace engine {
 
 class Component;
 
-/// The calls that components have scheduled by method name. They run in game time, whether or not their object is active.
+/// The calls that components have scheduled by method name. They run in game time, whether or not their object is
+/// active.
 class ScheduledCalls {
  public:
   /// A `period` of 0 calls once.

@@ -35,7 +35,23 @@ struct Table : AnyTable {
 /// How to make, copy, read and walk a value of a described field or parameter, without knowing its C++ type.
 /// Only the members of its kind are set.
 struct ValueType {
-  enum class Kind { Bool, Int, Float, String, Vec2, Vec3, Vec4, Color, Enum, Ref, List, Record, Table, Bindings, Custom };
+  enum class Kind {
+    Bool,
+    Int,
+    Float,
+    String,
+    Vec2,
+    Vec3,
+    Vec4,
+    Color,
+    Enum,
+    Ref,
+    List,
+    Record,
+    Table,
+    Bindings,
+    Custom
+  };
 
   Kind kind;
   std::shared_ptr<void> (*create)();
@@ -132,7 +148,8 @@ ValueType DescribeValue() {
   } else if constexpr (requires { typename T::value_type; }) {
     DescribeList<T>(type);
   } else {
-    static_assert(requires { &T::Describe; }, "a field of this type cannot be described");
+    static_assert(
+        requires { &T::Describe; }, "a field of this type cannot be described");
     type.kind = Kind::Record;
     type.record = &TypeOf<T>;
   }
