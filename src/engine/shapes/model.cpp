@@ -145,6 +145,10 @@ Model Finished(MeshData mesh, const Node& place) {
 
 }  // namespace
 
+std::shared_ptr<Model> Model::Load(const Node& node) {
+  return std::make_shared<Model>(node.IsScalar() ? Named(node) : FromParts(node));
+}
+
 Model Model::Named(const Node& name) { return Finished(Builder().Named(name, {}), name); }
 
 Model Model::FromParts(const Node& parts) { return Finished(Builder().Parts(parts, {}), parts); }

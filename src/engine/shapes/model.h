@@ -1,7 +1,7 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/content/node.h"
@@ -14,6 +14,8 @@ struct Model {
   /// The longest that a face may be along z, so that it follows the bend of the road.
   static constexpr float kLongestFace = 2.5f;
 
+  /// For `Asset<Model>`: a name, or parts written in place.
+  static std::shared_ptr<Model> Load(const Node& node);
   /// Builds the model that `name` stands for, as in "island/props/palm".
   static Model Named(const Node& name);
   /// Builds parts that are written in place.

@@ -151,5 +151,9 @@ TEST_F(ModelTest, MistakesNameTheirLine) {
               ThrowsMessage<ContentError>(HasSubstr("kit.yaml:5: \"kit/hen\" uses itself")));
 }
 
+TEST(ShippedModels, AllBuild) {
+  for (const std::string& name : Model::Names()) EXPECT_NO_THROW(Model::Named(Node().WithText(name))) << name;
+}
+
 }  // namespace
 }  // namespace engine
