@@ -101,8 +101,8 @@ class PhraseReader {
 
     std::string_view names = word.substr(0, colon);
     if (names == ".") return length;
-    const float strength = names.ends_with('!') ? 0.97f : names.ends_with('?') ? 0.62f : 0.82f;
-    names = names.substr(0, names.find_first_of("!?"));
+    const float strength = names.ends_with('!') ? 0.97f : names.ends_with('~') ? 0.62f : 0.82f;
+    names = names.substr(0, names.find_first_of("!~"));
     for (const std::string_view name : engine::Split(names, '+')) {
       for (const int key : KeysOf(name, bar, phrase)) {
         notes.push_back({bar * barSeconds, length * gate * barSeconds, key + transpose, strength});
