@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -62,10 +63,10 @@ WaveReader::WaveReader(const std::filesystem::path& file) : input(file, std::ios
   format = {header.channels, header.dataBytes / header.frameBytes};
 }
 
-std::vector<std::int16_t> WaveReader::ReadSamples() {
-  std::vector<std::int16_t> samples(format.frames * format.channels);
-  input.seekg(sizeof(Header)).read(reinterpret_cast<char*>(samples.data()), samples.size() * kSampleBytes);
-  return samples;
+void WaveReader::Read(std::int64_t first, std::int64_t count, std::vector<std::int16_t>& samples) {
+  samples.resize(std::clamp<std::int64_t>(format.frames - first, 0, count) * format.channels);
+  input.seekg(sizeof(Header) + first * format.channels * kSampleBytes);
+  input.read(reinterpret_cast<char*>(samples.data()), samples.size() * kSampleBytes);
 }
 
 }  // namespace engine

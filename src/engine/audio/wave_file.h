@@ -36,8 +36,8 @@ class WaveReader {
   explicit WaveReader(const std::filesystem::path& file);
 
   const WaveFormat& Format() const { return format; }
-  /// All of them, the channels interleaved.
-  std::vector<std::int16_t> ReadSamples();
+  /// Replaces `samples` with up to `count` frames from `first` on, the channels interleaved.
+  void Read(std::int64_t first, std::int64_t count, std::vector<std::int16_t>& samples);
 
  private:
   std::ifstream input;
