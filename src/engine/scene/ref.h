@@ -97,6 +97,7 @@ class Ref : public AnyRef {
   }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.Target() == b.Target(); }
+  friend bool operator==(const Ref& a, const T& b) { return a.Pointer() == &b; }
 };
 
 /// The name of a class, without its namespace.
