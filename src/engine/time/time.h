@@ -33,7 +33,9 @@ class Time {
   static inline std::int64_t frame = 0;
 };
 
+inline constexpr double kClockTolerance = 1e-4;
+
 /// Whether a clock has reached a moment, forgiving the rounding of many small steps.
-constexpr bool HasReached(double clock, double moment) { return clock >= moment - 1e-4; }
+constexpr bool HasReached(double clock, double moment) { return clock >= moment - kClockTolerance; }
 
 }  // namespace engine
