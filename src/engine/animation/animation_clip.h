@@ -32,7 +32,8 @@ struct AnimationClip {
   };
 
   /// Reads a clip written in place or named. `ownersKeys` are keys of the map that are not the clip's.
-  static AnimationClip Read(const Node& node, bool loopsByDefault, const std::vector<std::string_view>& ownersKeys = {});
+  static AnimationClip Read(const Node& node, bool loopsByDefault,
+                            const std::vector<std::string_view>& ownersKeys = {});
 
   /// Where in the keys the clip is, `clock` seconds after its start.
   float KeyTime(double clock) const;

@@ -116,7 +116,8 @@ Vec4 Curve::SampleWave(double clock) const {
   switch (wave) {
     case Wave::Sine: return amplitude * std::sin(2 * kPi * part);
     case Wave::Bounce: return amplitude * std::sin(kPi * part);
-    case Wave::Noise: return amplitude * glm::mix(NoisePoint(whole), NoisePoint(whole + 1), Eased(Ease::InOutSine, part));
+    case Wave::Noise:
+      return amplitude * glm::mix(NoisePoint(whole), NoisePoint(whole + 1), Eased(Ease::InOutSine, part));
     default: return amplitude * static_cast<float>(cycles);
   }
 }

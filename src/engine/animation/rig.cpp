@@ -43,7 +43,8 @@ void Rig::Bind(const AnimationClip& clip, SceneObject& base) {
     if (track.path.empty() && channel.GetKind() == Channel::Kind::Active) {
       track.source.Fail("a clip cannot switch the object that it plays on");
     }
-    const auto known = std::ranges::find_if(channels, [&](const auto& other) { return channel.SharesTargetWith(other); });
+    const auto known =
+        std::ranges::find_if(channels, [&](const auto& other) { return channel.SharesTargetWith(other); });
     const bool isOffset = track.addsToRest || !track.curve.HasKeys();
     bound.tracks.push_back({static_cast<int>(known - channels.begin()), isOffset ? Vec4(0) : channel.Neutral()});
     if (known == channels.end()) channels.push_back(channel);

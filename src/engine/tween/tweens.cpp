@@ -147,7 +147,8 @@ TweenHandle Tweens::Shake(Component& owner, SceneObject& object, const ShakeSett
                       offsets = ShakeOffsets(settings)](float done) {
     const float along = done * static_cast<float>(offsets.size() - 1);
     const std::size_t from = std::min(static_cast<std::size_t>(along), offsets.size() - 2);
-    if (target) target->SetLocalPosition(home + Lerp(offsets[from], offsets[from + 1], along - static_cast<float>(from)));
+    if (target)
+      target->SetLocalPosition(home + Lerp(offsets[from], offsets[from + 1], along - static_cast<float>(from)));
   };
   return Add(owner, settings.duration, swing).Easing(Ease::Linear);
 }

@@ -161,7 +161,8 @@ layers:
 
 TEST_F(AnimationTest, BlendsTheNearestClips) {
   Animator& animator = Animate(
-      "{floats: [Lean], states: {Fly: {blend: Lean, clips: {-1: {Arm.position.y: 8}, 0: {}, 2: {Arm.position.y: 4}}}}}");
+      "{floats: [Lean], states: {Fly: {blend: Lean, clips: {-1: {Arm.position.y: 8}, 0: {}, 2: {Arm.position.y: "
+      "4}}}}}");
   for (const auto& [lean, lift] : {std::pair{-3.f, 8.f}, {-0.25f, 2}, {0, 0}, {0.5f, 1}, {9, 4}}) {
     animator.SetFloat("Lean", lean);
     Run(0.1f);
