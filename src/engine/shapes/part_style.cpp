@@ -14,6 +14,7 @@ Color NamedColor(const PartStyle& style, const std::string& name, const Node& pl
     (*swap)->used = true;
     return (*swap)->color;
   }
+  if (name == "own") return style.color;
   if (name.starts_with('#')) return place.WithText(name).As<Color>();
 
   const Node own = style.file.empty() ? Node() : Content::File(fmt::format("models/{}.yaml", style.file))["palette"];

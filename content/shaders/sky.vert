@@ -1,0 +1,37 @@
+// The sky's dome, and with BACKDROP the model in front of it. Only the direction of a vertex counts.
+#include "view.glsl"
+#include "light.glsl"
+
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 normal;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec2 glowAndGloss;
+
+uniform vec3 topColor;
+uniform vec3 horizonColor;
+uniform vec3 bottomColor;
+uniform float haze;
+// The slope at which the bent ground meets the sky.
+uniform float horizonSlope;
+uniform float radius;
+
+out vec4 shade;
+
+vec3 Gradient(float height) {
+  float above = 1.0 - smoothstep(-0.42, 0.42, height);
+  return height >= 0.0 ? mix(topColor, horizonColor, 2.0 * above)
+                       : mix(horizonColor, bottomColor, smoothstep(0.0, 0.25, -height));
+}
+
+void main() {
+  vec3 direction = normalize(position);
+#ifdef BACKDROP
+  float mist = mix(1.0, haze, smoothstep(-0.01, 0.09, direction.y)) * (1.0 - glowAndGloss.x);
+  vec3 paint = color.rgb * mix(Diffuse(normal.xyz), vec3(1.0), glowAndGloss.x);
+  shade = vec4(mix(min(paint, 1.0), Gradient(direction.y), mist), 1.0) * color.a;
+#else
+  shade = vec4(Gradient(direction.y), 1.0);
+#endif
+  direction.y += horizonSlope * direction.z * direction.z;
+  gl_Position = viewProjection * vec4(eye + direction * radius, 1.0);
+}

@@ -1,0 +1,119 @@
+#include "engine/render/mesh.h"
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gl.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSliceLength = 5;
+
+struct PackedVertex {
+  Vec3 position;
+  glm::vec<4, std::int8_t> normal;
+  Bitmap::Pixel color;
+  glm::vec<2, std::uint8_t> glowAndGloss;
+  glm::vec<2, std::uint8_t> uv;
+};
+
+PackedVertex Pack(const Vertex& vertex) {
+  const Bitmap::Pixel surface = ToPixel({vertex.glow, vertex.gloss, vertex.uv});
+  return {vertex.position,
+          glm::vec<4, std::int8_t>(Vec4(glm::round(vertex.normal * 127.f), 0)),
+          ToPixel(vertex.color.ToVec4()),
+          {surface.x, surface.y},
+          {surface.z, surface.w}};
+}
+
+MeshData Merge(const std::vector<Mesh::Part>& parts) {
+  MeshData merged;
+  for (const Mesh::Part& part : parts) {
+    const std::size_t first = merged.vertices.size();
+    merged.Append(part.model->mesh, part.transform);
+    for (Vertex& vertex : std::span(merged.vertices).subspan(first)) vertex.color = vertex.color * part.tint;
+  }
+  return merged;
+}
+
+/// Sorts the triangles into slices, and returns their indices in the order of the slices.
+std::vector<std::uint32_t> CutIntoSlices(const MeshData& mesh, std::vector<Mesh::Slice>& slices) {
+  const Bounds whole = mesh.ComputeBounds();
+  const float lastSlice = std::max(0.f, std::round(whole.Size().z / kSliceLength) - 1);
+
+  std::map<std::pair<bool, int>, std::vector<std::uint32_t>> groups;
+  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const std::span corners(&mesh.indices[i], 3);
+    float z = 0;
+    bool translucent = false;
+    for (const std::uint32_t corner : corners) {
+      z += mesh.vertices[corner].position.z / 3;
+      translucent |= mesh.vertices[corner].color.a < 1;
+    }
+    const int slice = static_cast<int>(std::min(lastSlice, InverseLerp(whole.min.z, whole.max.z, z) * (lastSlice + 1)));
+    std::vector<std::uint32_t>& group = groups[{translucent, slice}];
+    group.insert(group.end(), corners.begin(), corners.end());
+  }
+
+  std::vector<std::uint32_t> indices;
+  indices.reserve(mesh.indices.size());
+  for (const auto& [key, group] : groups) {
+    Mesh::Slice slice{{}, static_cast<int>(indices.size()), static_cast<int>(group.size()), key.first};
+    for (const std::uint32_t index : group) slice.bounds.Include(mesh.vertices[index].position);
+    slices.push_back(slice);
+    indices.insert(indices.end(), group.begin(), group.end());
+  }
+  return indices;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::Shared(std::vector<Part> parts) {
+  static std::unordered_map<const Model*, std::vector<std::weak_ptr<Mesh>>> byLastModel;
+  std::vector<std::weak_ptr<Mesh>>& candidates = byLastModel[parts.empty() ? nullptr : parts.back().model.Pointer()];
+  std::erase_if(candidates, [](const std::weak_ptr<Mesh>& candidate) { return candidate.expired(); });
+  for (const std::weak_ptr<Mesh>& candidate : candidates) {
+    if (std::shared_ptr<Mesh> mesh = candidate.lock(); mesh->parts == parts) return mesh;
+  }
+  auto mesh = std::make_shared<Mesh>(std::move(parts));
+  candidates.push_back(mesh);
+  return mesh;
+}
+
+const std::vector<Mesh::Slice>& Mesh::Slices() {
+  if (!vertexArray.IsMade()) Upload();
+  return slices;
+}
+
+void Mesh::Bind() { glBindVertexArray(vertexArray.Name()); }
+
+void Mesh::Upload() {
+  MeshData merged = Merge(parts);
+  std::vector<PackedVertex> vertices;
+  vertices.reserve(merged.vertices.size());
+  for (const Vertex& vertex : merged.vertices) vertices.push_back(Pack(vertex));
+  slices.clear();
+  if (order == Order::Sliced) {
+    merged.indices = CutIntoSlices(merged, slices);
+  } else {
+    slices.push_back({merged.ComputeBounds(), 0, static_cast<int>(merged.indices.size())});
+  }
+
+  Bind();
+  gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, merged.indices, GL_STATIC_DRAW);
+  gl::Fill(GL_ARRAY_BUFFER, vertexBuffer, vertices, GL_STATIC_DRAW);
+  gl::Attribute(0, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
+  gl::Attribute(1, 4, GL_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, normal));
+  gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, color));
+  gl::Attribute(3, 2, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, glowAndGloss));
+  gl::Attribute(4, 2, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, uv));
+}
+
+Asset<Model> AsModel(MeshData mesh) {
+  const Bounds bounds = mesh.ComputeBounds();
+  return Asset<Model>(std::make_shared<Model>(Model{std::move(mesh), bounds}));
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/content/asset.h"
+#include "engine/render/gl_object.h"
+#include "engine/shapes/model.h"
+
+namespace engine {
+
+/// Triangles as the graphics processor draws them: one or more placed models merged into one pair of buffers. Nothing
+/// is merged or uploaded before the first draw.
+class Mesh {
+ public:
+  struct Part {
+    Asset<Model> model;
+    Mat4 transform{1};
+    Color tint;
+
+    bool operator==(const Part&) const = default;
+  };
+
+  /// Triangles that are culled together. A long mesh has several slices, one behind the other.
+  struct Slice {
+    Bounds bounds;
+    int firstIndex = 0;
+    int indexCount = 0;
+    bool translucent = false;
+  };
+
+  /// The shader inputs that a mesh feeds; those of its instances follow.
+  static constexpr unsigned kAttributeCount = 5;
+
+  enum class Order {
+    Sliced,
+    /// One slice, its triangles in the order of the parts.
+    AsGiven,
+  };
+
+  explicit Mesh(std::vector<Part> parts, Order order = Order::Sliced) : parts(std::move(parts)), order(order) {}
+
+  /// The one mesh of these parts, for all who ask while it lasts.
+  static std::shared_ptr<Mesh> Shared(std::vector<Part> parts);
+
+  const std::vector<Slice>& Slices();
+  /// The slices must have been asked for.
+  void Bind();
+
+ private:
+  void Upload();
+
+  std::vector<Part> parts;
+  Order order;
+  std::vector<Slice> slices;
+  gl::VertexArray vertexArray;
+  gl::Buffer vertexBuffer;
+  gl::Buffer indexBuffer;
+};
+
+/// Triangles made at run time, as a model.
+Asset<Model> AsModel(MeshData mesh);
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/render/mesh_pass.h"
+
+namespace engine {
+namespace {
+
+/// From the first slice in view to the last, with its bounds in the world.
+Mesh::Slice SeenStretch(const View& view, const std::vector<Mesh::Slice>& slices, bool translucent,
+                        const Mat4& transform) {
+  Mesh::Slice seen{.translucent = translucent};
+  for (const Mesh::Slice& slice : slices) {
+    if (slice.translucent != translucent) continue;
+    const Bounds bounds = slice.bounds.Transformed(transform);
+    if (!view.Sees(bounds)) continue;
+    if (seen.indexCount == 0) seen.firstIndex = slice.firstIndex;
+    seen.indexCount = slice.firstIndex + slice.indexCount - seen.firstIndex;
+    seen.bounds.Include(bounds);
+  }
+  return seen;
+}
+
+}  // namespace
+
+void MeshPass::Collect(const View& view, const std::vector<PlacedMesh>& meshes) {
+  opaque.clear();
+  translucent.clear();
+  for (const PlacedMesh& each : meshes) Add(view, *each.mesh, *each.material, each.transform, each.tint);
+}
+
+void MeshPass::Add(const View& view, Mesh& mesh, const Material& material, const Mat4& transform, Color tint) {
+  const std::vector<Mesh::Slice>& slices = mesh.Slices();
+  const Color color = tint * material.color.WithAlpha(material.color.a * Clamp01(material.alpha));
+  const float volume = glm::determinant(glm::mat3(transform));
+  if (color.a <= 0 || volume == 0) return;
+
+  const Mat4 rows = glm::transpose(transform);
+  const Instance instance{{rows[0], rows[1], rows[2]}, color.ToVec4()};
+  for (const bool translucentSlices : {false, true}) {
+    const Mesh::Slice seen = SeenStretch(view, slices, translucentSlices, transform);
+    if (seen.indexCount == 0) continue;
+    Item item{&mesh, seen.firstIndex, seen.indexCount, &material, volume < 0, 0, instance};
+    if (seen.translucent || color.a < 1 || material.additive) {
+      item.distance = glm::distance(view.eye, seen.bounds.Center()) + glm::length(seen.bounds.Size()) / 2;
+      translucent.push_back(item);
+    } else {
+      item.distance = glm::distance(view.eye, glm::clamp(view.eye, seen.bounds.min, seen.bounds.max));
+      opaque.push_back(item);
+    }
+  }
+}
+
+void MeshPass::DrawOpaque(const View& view) {
+  std::ranges::sort(opaque, {}, [](const Item& item) { return std::tuple(item.Kind(), item.distance); });
+  FindRuns(opaque);
+  std::ranges::sort(runs, {}, [this](const Run& run) { return opaque[run.first].distance; });
+
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  DrawRuns(view, opaque);
+}
+
+void MeshPass::DrawTranslucent(const View& view) {
+  std::ranges::sort(translucent, std::greater(), &Item::distance);
+  FindRuns(translucent);
+
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  DrawRuns(view, translucent);
+}
+
+void MeshPass::FindRuns(const std::vector<Item>& items) {
+  runs.clear();
+  for (int i = 0; i < std::ssize(items); ++i) {
+    if (i == 0 || items[i].Kind() != items[i - 1].Kind()) runs.push_back({i, 0});
+    ++runs.back().count;
+  }
+}
+
+void MeshPass::DrawRuns(const View& view, const std::vector<Item>& items) {
+  if (items.empty()) return;
+  instances.clear();
+  for (const Item& item : items) instances.push_back(item.instance);
+  gl::Fill(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
+
+  const Material* inUse = nullptr;
+  for (const Run& run : runs) {
+    const Item& item = items[run.first];
+    if (std::exchange(inUse, item.material) != item.material) Use(view, *item.material);
+    glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+    item.mesh->Bind();
+    for (unsigned column = 0; column < sizeof(Instance) / sizeof(Vec4); ++column) {
+      const unsigned location = Mesh::kAttributeCount + column;
+      gl::Attribute(location, 4, GL_FLOAT, sizeof(Instance), run.first * sizeof(Instance) + column * sizeof(Vec4));
+      glVertexAttribDivisor(location, 1);
+    }
+    gl::DrawElements(GL_UNSIGNED_INT, item.firstIndex, item.indexCount, run.count);
+  }
+}
+
+void MeshPass::Use(const View& view, const Material& material) {
+  gl::Program& program = ProgramFor(material);
+  program.Use();
+  view.ApplyTo(program);
+  program.Set("time", view.time);
+  program.Set("groundShade", view.groundShade);
+  program.Set("glow", material.glow);
+  program.Set("sway", material.sway);
+  program.Set("waves", Vec3(material.waves.height, 2 * kPi / material.waves.length, material.waves.sparkle));
+  if (material.IsTextured()) {
+    (material.mainTexture ? *material.mainTexture : white).Bind(0);
+    (material.emissionMap ? *material.emissionMap : black).Bind(1);
+    program.Set("emissionMap", 1);
+  }
+  (material.twoSided ? glDisable : glEnable)(GL_CULL_FACE);
+  if (material.additive) {
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  } else {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+}
+
+gl::Program& MeshPass::ProgramFor(const Material& material) {
+  constexpr std::array kDefines{"PER_VERTEX", "MOVING", "TEXTURED"};
+  const std::array features{material.perVertex, material.IsMoving(), material.IsTextured()};
+  if (const auto known = programs.find(features); known != programs.end()) return known->second;
+
+  std::vector<std::string> defines;
+  for (std::size_t i = 0; i < features.size(); ++i) {
+    if (features[i]) defines.emplace_back(kDefines[i]);
+  }
+  return programs.try_emplace(features, "model", std::move(defines)).first->second;
+}
+
+}  // namespace engine

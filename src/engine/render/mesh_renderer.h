@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/content/asset.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_source.h"
+#include "engine/shapes/model.h"
+
+namespace engine {
+
+/// Shows a model at its object.
+class MeshRenderer final : public MeshSource {
+ public:
+  static void Describe(Type<MeshRenderer>& type);
+
+  /// May be empty.
+  Asset<Model> GetModel() const { return model; }
+  void SetModel(Asset<Model> value);
+  /// Shows triangles made at run time, for instance several meshes combined with MeshData::Append.
+  void SetMesh(MeshData triangles);
+
+  /// Empty stands for the plain material.
+  Asset<Material> GetMaterial() const { return material; }
+  void SetMaterial(Asset<Material> value) { material = std::move(value); }
+
+  /// Multiplies the colours of this one renderer. With an alpha below 1 it shows through.
+  Color Tint() const { return tint; }
+  void SetTint(Color value) { tint = value; }
+
+  /// Empty without a model.
+  Bounds WorldBounds() const;
+
+  void AddMeshes(std::vector<PlacedMesh>& meshes) const override;
+
+ private:
+  Asset<Model> model;
+  Asset<Material> material;
+  Color tint;
+  std::shared_ptr<Mesh> mesh;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/render/picture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/text.h"
+#include "engine/content/content.h"
+#include "engine/render/portrait.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSurfaceHeight = 256;
+constexpr int kTallest = 2048;
+
+/// Heights go up in steps of about a fifth, so that resizing the window makes few textures.
+int SteppedHeight(int height) {
+  int stepped = 8;
+  while (stepped < height) stepped += stepped / 5;
+  return std::min(stepped, kTallest);
+}
+
+std::optional<std::string> ReadFile(const std::string& fileName) {
+  std::ifstream file(Content::Root() / fileName, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return std::move(bytes).str();
+}
+
+std::shared_ptr<Picture> FromSvg(std::string svg) {
+  constexpr int kProbeHeight = 32;
+  const std::optional<Bitmap> natural = Bitmap::DecodeSvg(svg, kProbeHeight);
+  if (!natural) return nullptr;
+  return std::make_shared<Picture>(std::move(svg), static_cast<float>(natural->size.x) / natural->size.y);
+}
+
+std::shared_ptr<Picture> Checked(std::shared_ptr<Picture> picture, const Node& name) {
+  if (!picture) name.Fail("the file of \"" + name.Text() + "\" is not a picture");
+  return picture;
+}
+
+}  // namespace
+
+std::shared_ptr<Picture> Picture::Load(const Node& name) {
+  if (!name.IsScalar()) return std::make_shared<Picture>(std::make_shared<Portrait>(name));
+  if (auto svg = ReadFile(name.Text() + ".svg")) return Checked(FromSvg(std::move(*svg)), name);
+  if (auto png = ReadFile(name.Text() + ".png")) return Checked(FromBytes(*png), name);
+
+  std::vector<std::string> known = Content::EntryNames("pictures");
+  if (std::ranges::count(known, name.Text())) return Load(Content::Entry("pictures", name));
+  for (const char* extension : {".svg", ".png"}) {
+    for (const std::string& icon : Content::FileNames("icons", extension)) known.push_back("icons/" + icon);
+  }
+  name.Fail(UnknownName("picture", name.Text(), known));
+}
+
+std::shared_ptr<Picture> Picture::FromBytes(std::string_view bytes) {
+  std::optional<Bitmap> pixels = Bitmap::Decode(bytes);
+  return pixels ? std::make_shared<Picture>(std::move(*pixels)) : nullptr;
+}
+
+Picture::Picture(Bitmap pixels) : aspect(static_cast<float>(pixels.size.x) / pixels.size.y) {
+  fixed = std::make_shared<Texture>(std::move(pixels), Texture::Sampling::Mipmapped);
+}
+
+Picture::Picture(std::shared_ptr<const Portrait> portrait) : portrait(portrait), aspect(portrait->Aspect()) {}
+
+const Texture& Picture::TextureAt(int pixelHeight) {
+  if (fixed) return *fixed;
+  const int height = SteppedHeight(std::min(pixelHeight, kTallest));
+  const auto known = textures.find(height);
+  return (known != textures.end() ? known : textures.try_emplace(height, Paint(height)).first)->second;
+}
+
+std::shared_ptr<const Texture> Picture::SurfaceTexture() {
+  if (fixed || portrait) return fixed;
+  return std::make_shared<Texture>(Paint(kSurfaceHeight), Texture::Sampling::Mipmapped);
+}
+
+Bitmap Picture::Paint(int height) const {
+  const PixelSize size(std::max(1, static_cast<int>(std::lround(height * aspect))), height);
+  if (portrait) return Renderer::Paint(*portrait, size);
+  return Bitmap::DecodeSvg(svg, height).value_or(Bitmap(size));
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Node;
+struct Portrait;
+
+/// A picture for the UI or a material: an SVG or PNG file of the content, or a portrait of a model or prefab
+/// (docs/content/rendering.md). It is made in the size at which it is shown, when it is first shown.
+class Picture {
+ public:
+  static std::shared_ptr<Picture> Load(const Node& name);
+  /// From the bytes of a PNG or JPEG file; null when they are no picture.
+  static std::shared_ptr<Picture> FromBytes(std::string_view bytes);
+
+  explicit Picture(Bitmap pixels);
+  explicit Picture(std::shared_ptr<const Portrait> portrait);
+  Picture(std::string svg, float aspect) : svg(std::move(svg)), aspect(aspect) {}
+
+  /// Width over height.
+  float Aspect() const { return aspect; }
+  /// About that high, and no lower unless it is a fixed bitmap. Only while drawing.
+  const Texture& TextureAt(int pixelHeight);
+  /// For a material. Null for a portrait.
+  std::shared_ptr<const Texture> SurfaceTexture();
+
+ private:
+  Bitmap Paint(int height) const;
+
+  std::string svg;
+  std::shared_ptr<const Portrait> portrait;
+  std::shared_ptr<const Texture> fixed;
+  float aspect = 1;
+  std::map<int, Texture> textures;
+};
+
+}  // namespace engine

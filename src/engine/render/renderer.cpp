@@ -1,0 +1,140 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/billboard_pass.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_effects.h"
+#include "engine/render/environment.h"
+#include "engine/render/finish_pass.h"
+#include "engine/render/mesh_pass.h"
+#include "engine/render/portrait.h"
+#include "engine/render/sky_pass.h"
+
+namespace engine {
+namespace {
+
+Renderer* current = nullptr;
+
+template <class Effect>
+const Effect* EnabledEffect(const Camera& camera) {
+  const Ref<Effect> effect = camera.Get<Effect>();
+  return effect && effect->IsEnabled() ? effect.Pointer() : nullptr;
+}
+
+void Clear(float alpha) {
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, alpha);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void ForgetSceneState() {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+}
+
+/// Puts back what an overlay that was interrupted may rely on.
+class SavedState {
+ public:
+  SavedState() {
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+  }
+  ~SavedState() {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    ForgetSceneState();
+  }
+
+ private:
+  GLint framebuffer = 0;
+  std::array<GLint, 4> viewport{};
+};
+
+}  // namespace
+
+struct Renderer::Passes {
+  void DrawScene(const View& view) {
+    placed.clear();
+    MeshSource::AddAll(placed);
+    billboards.Collect(view);
+    DrawSolids(view, placed, Environment::GetSky().Pointer());
+    billboards.Draw(view, Facing::Up);
+    meshes.DrawTranslucent(view);
+    billboards.Draw(view, Facing::Camera);
+  }
+
+  void DrawSolids(const View& view, const std::vector<PlacedMesh>& solids, const Sky* background) {
+    Clear(0);
+    glEnable(GL_DEPTH_TEST);
+    meshes.Collect(view, solids);
+    meshes.DrawOpaque(view);
+    if (background) sky.Draw(view, *background);
+  }
+
+  // First in, last out: everything below is let go of while the session lasts.
+  gl::Session session;
+  MeshPass meshes;
+  SkyPass sky;
+  BillboardPass billboards;
+  FinishPass finish;
+  RenderTarget scene{RenderTarget::Depth::Tested};
+  RenderTarget offscreen;
+  std::vector<PlacedMesh> placed;
+};
+
+Renderer::Renderer(Overlay overlay) : passes(std::make_unique<Passes>()), overlay(std::move(overlay)) {
+  current = this;
+}
+
+Renderer::~Renderer() { current = nullptr; }
+
+void Renderer::DrawToWindow(PixelSize size) {
+  if (size.x > 0 && size.y > 0) Draw(size, 0);
+}
+
+void Renderer::DrawOffscreen(PixelSize size) {
+  passes->offscreen.Begin(size);
+  Draw(size, passes->offscreen.Framebuffer());
+  glFinish();
+}
+
+void Renderer::DrawFloor(PixelSize size) {
+  passes->offscreen.Begin(size);
+  passes->finish.DrawGradient();
+  glFinish();
+}
+
+void Renderer::Draw(PixelSize size, unsigned framebuffer) {
+  gl::TakeDrawStats();
+  if (const Ref<Camera> camera = Camera::Main()) {
+    passes->scene.Begin(size);
+    passes->DrawScene(camera->ViewAt(static_cast<float>(size.x) / size.y));
+    passes->finish.Draw(passes->scene, framebuffer, EnabledEffect<Bloom>(*camera), EnabledEffect<Vignette>(*camera));
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    Clear(1);
+  }
+  ForgetSceneState();
+  if (overlay) overlay(size);
+  stats = gl::TakeDrawStats();
+}
+
+std::optional<Bitmap> Renderer::Capture(PixelSize size) {
+  if (!current || size.x <= 0 || size.y <= 0) return std::nullopt;
+  current->DrawOffscreen(size);
+  return current->passes->offscreen.Read();
+}
+
+Bitmap Renderer::Paint(const Portrait& portrait, PixelSize size) {
+  if (!current) return Bitmap(size);
+  const SavedState saved;
+  const View view = portrait.MakeView();
+  RenderTarget doubled(RenderTarget::Depth::Tested);
+  doubled.Begin(2 * size);
+  current->passes->DrawSolids(view, portrait.Meshes(), portrait.Background());
+  current->passes->meshes.DrawTranslucent(view);
+  return doubled.Read().Halved();
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/render/sky.h"
+
+#include <stdexcept>
+
+#include "engine/base/text.h"
+#include "engine/content/asset.h"
+#include "engine/render/mesh.h"
+#include "engine/shapes/model.h"
+
+namespace engine {
+namespace {
+
+Color Sky::*ColorNamed(std::string_view name) {
+  if (name == "_Color1") return &Sky::top;
+  if (name == "_Color2") return &Sky::horizon;
+  if (name == "_Color3") return &Sky::bottom;
+  throw std::invalid_argument(UnknownName("sky colour", name, {"_Color1", "_Color2", "_Color3"}));
+}
+
+/// The backdrop is always seen from its origin, so one ordering does the work of a depth test.
+std::shared_ptr<Mesh> NearToFar(const MeshData& source) {
+  std::vector<std::pair<float, int>> triangles;
+  for (int first = 0; first < std::ssize(source.indices); first += 3) {
+    Vec3 sum(0);
+    for (int i = first; i < first + 3; ++i) sum += source.vertices[source.indices[i]].position;
+    triangles.emplace_back(glm::length(sum), first);
+  }
+  std::ranges::sort(triangles);
+
+  MeshData sorted{source.vertices};
+  for (const auto& [distance, first] : triangles) {
+    sorted.AddTriangle(source.indices[first], source.indices[first + 1], source.indices[first + 2]);
+  }
+  return std::make_shared<Mesh>(std::vector<Mesh::Part>{{AsModel(std::move(sorted))}}, Mesh::Order::AsGiven);
+}
+
+Lighting ReadLighting(const Node& node) {
+  node.AllowKeys({"direction", "key", "fill", "bounce", "rim"});
+  const Lighting usual;
+  return {node.Get("direction", usual.direction), node.Get("key", usual.key), node.Get("fill", usual.fill),
+          node.Get("bounce", usual.bounce), node.Get("rim", usual.rim)};
+}
+
+}  // namespace
+
+Sky::Sky(const Node& entry) {
+  entry.AllowKeys({"top", "horizon", "bottom", "backdrop", "haze", "light"});
+  top = entry.Require("top").As<Color>();
+  horizon = entry.Require("horizon").As<Color>();
+  bottom = entry.Get("bottom", horizon);
+  haze = entry.Get("haze", haze);
+  lighting = ReadLighting(entry["light"]);
+  if (const Node model = entry["backdrop"]) backdrop = NearToFar(Asset<Model>::FromNode(model)->mesh);
+}
+
+Color Sky::GetColor(std::string_view name) const { return this->*ColorNamed(name); }
+
+void Sky::SetColor(std::string_view name, Color color) { this->*ColorNamed(name) = color; }
+
+}  // namespace engine

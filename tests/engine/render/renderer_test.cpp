@@ -1,0 +1,188 @@
+#include "engine/render/renderer.h"
+
+#include <fmt/core.h>
+
+#include "engine/platform/gl_context.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_effects.h"
+#include "engine/render/contact_shadow.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_merger.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/picture.h"
+#include "support/scene_test.h"
+
+namespace engine {
+namespace {
+
+constexpr PixelSize kSize{160, 90};
+constexpr glm::ivec3 kSkyBlue{0, 0, 255};
+constexpr glm::ivec3 kRed{255, 0, 0};
+
+/// A camera at the origin under an evenly blue sky, in white fog from 20 to 50.
+class RendererTest : public SceneTest {
+ protected:
+  RendererTest() {
+    Types::Register<Camera, Bloom, Vignette, Atmosphere, MeshRenderer, MeshMerger, ContactShadow, Light>();
+  }
+  ~RendererTest() override { MeshMerger::willMerge = true; }
+
+  static void Show(const std::string& objects) {
+    Load(R"(
+Eye: {components: {Camera: {}, Bloom: {enabled: false}, Vignette: {enabled: false}}}
+Air: {components: {Atmosphere: {sky: {top: "#0000FF", horizon: "#0000FF"}, fogStart: 20, fogEnd: 50}}}
+)" + objects);
+  }
+
+  /// An object with a red box that ignores the light.
+  static std::string RedBox(const std::string& name, float size, Vec3 at) {
+    return fmt::format("{}: {{model: {{box: {}, color: \"#FF0000\", glow: 1}}, position: [{}, {}, {}]}}\n", name, size,
+                       at.x, at.y, at.z);
+  }
+
+  static Bitmap Shot() { return *Renderer::Capture(kSize); }
+  static glm::ivec3 ColorAt(int x, int y) { return Shot().At(x, y); }
+  static glm::ivec3 Middle() { return ColorAt(kSize.x / 2, kSize.y / 2); }
+
+  OffscreenContext context;
+  Renderer renderer;
+};
+
+TEST_F(RendererTest, RightIsRightUpIsUpAndMirroredThingsShowTheirOutside) {
+  Show(RedBox("Box", 1, {1, 1, 4}) + R"(
+Mirrored:
+  model: {plane: [1, 1], axis: -z, color: "#FF0000", glow: 1}
+  position: [-1, -1, 4]
+  scale: [-1, 1, 1]
+)");
+  EXPECT_EQ(ColorAt(100, 25), kRed);
+  EXPECT_EQ(ColorAt(60, 25), kSkyBlue);
+  EXPECT_EQ(ColorAt(60, 65), kRed);
+  const Vec2 onScreen = *Camera::Main()->ToScreen({1, 1, 4}, kSize);
+  EXPECT_NEAR(onScreen.x, 99.5f, 0.5f);
+  EXPECT_NEAR(onScreen.y, 64.5f, 0.5f);
+}
+
+TEST_F(RendererTest, FarThingsDissolveIntoTheSkyBeforeTheyAreCulled) {
+  Show(RedBox("Box", 2, {0, 0, 44}));
+  EXPECT_GT(Middle().r, 100);
+  const int withBox = renderer.Stats().triangles;
+
+  At("Box").SetPosition({0, 0, 50.9f});
+  EXPECT_LT(Middle().r, 4);
+  EXPECT_EQ(renderer.Stats().triangles, withBox);
+
+  for (const Vec3 unseen : {Vec3(0, 0, 52), Vec3(0, 0, -5), Vec3(20, 0, 5)}) {
+    At("Box").SetPosition(unseen);
+    Shot();
+    EXPECT_EQ(renderer.Stats().triangles, withBox - 12);
+  }
+}
+
+TEST_F(RendererTest, WhatTheBendBringsIntoViewIsDrawn) {
+  Show(RedBox("Box", 1, {0, 0, 16}));
+  Camera::Main()->SetFieldOfView(3);
+  Environment::SetGlobal("_CurveSide", 4);
+  Pass(2);
+  EXPECT_EQ(Middle(), kSkyBlue);
+  At("Box").SetPosition({-Bend::FromCurve(0, 4).At(16).x, 0, 16});
+  EXPECT_EQ(Middle(), kRed);
+}
+
+TEST(BendTest, AnObstacleIsInSightTwoAndAHalfSecondsAheadAtTheStrongestCurve) {
+  constexpr float kEyeHeight = 0.7f, kObstacleHeight = 0.25f, kAhead = 2.5f * 11 + 0.9f;
+  const Bend bend = Bend::FromCurve(0.007f, 0);
+  EXPECT_GT((bend.At(kAhead).y + kObstacleHeight - kEyeHeight) / kAhead, bend.HorizonSlope(kEyeHeight, 100));
+}
+
+TEST_F(RendererTest, MaterialsSwapAndFadeAtRunTime) {
+  Show(RedBox("Box", 1, {0, 0, 3}));
+  const auto material = Asset<Material>::FromNode(Node::Parse("{alpha: 0.5}"));
+  At("Box").Get<MeshRenderer>()->SetMaterial(material);
+  EXPECT_NEAR(Middle().r, 128, 2);
+  EXPECT_NEAR(Middle().b, 128, 2);
+
+  material->SetFloat("_Alpha", -0.3f);
+  EXPECT_EQ(Middle(), kSkyBlue);
+  material->SetFloat("_Alpha", 1);
+  material->SetTexture("_EmissionMap", std::make_shared<Texture>(Bitmap({1, 1}, {0, 255, 0, 255})));
+  EXPECT_EQ(Middle(), glm::ivec3(255, 255, 0));
+  EXPECT_THROW(material->SetFloat("_Alpah", 1), std::invalid_argument);
+}
+
+TEST_F(RendererTest, MergingSavesCallsKeepsThePictureAndLeavesMovingPartsAlone) {
+  const std::string block = R"(
+Block:
+  components: {MeshMerger: {}}
+  children:
+    Left: {model: {box: 1, color: red}, position: [-2, 0, 5], rotation: [0, 30, 0]}
+    Group: {position: [2, 0, 5], scale: 2, children: {Right: {model: {box: 0.5, color: green}}}}
+    Lamp: {model: {box: 1, color: "#FF0000", glow: 1}, position: [0, 20, 5], light: {intensity: 0}}
+)";
+  MeshMerger::willMerge = false;
+  Show(block);
+  const Bitmap apart = Shot();
+  const int callsApart = renderer.Stats().drawCalls;
+
+  MeshMerger::willMerge = true;
+  Show(block);
+  const Bitmap merged = Shot();
+  EXPECT_EQ(renderer.Stats().drawCalls, callsApart - 1);
+  for (const int x : {45, 80, 115}) {
+    EXPECT_LT(glm::distance(Vec3(merged.At(x, 45)), Vec3(apart.At(x, 45))), 12) << x;
+  }
+  At("Block/Lamp").SetPosition({0, 0, 5});
+  EXPECT_EQ(Middle(), kRed);
+}
+
+TEST_F(RendererTest, CopiesOfAModelShareOneCall) {
+  Show(RedBox("Box", 1, {0, 0, 5}));
+  Shot();
+  const DrawStats one = renderer.Stats();
+  At("Box").Copy({2, 0, 5}, kNoRotation);
+  EXPECT_EQ(ColorAt(112, 45), kRed);
+  EXPECT_EQ(renderer.Stats().drawCalls, one.drawCalls);
+  EXPECT_EQ(renderer.Stats().triangles, one.triangles + 12);
+}
+
+TEST_F(RendererTest, ShadowsFadeWithHeightAndEffectsWorkOnlyWhileEnabled) {
+  Show("Thing: {shadow: {size: 3, groundY: -1}, position: [0, -1, 3]}\n" + RedBox("Box", 0.5f, {0, 1, 3}));
+  const int onTheGround = ColorAt(80, 71).b;
+  At("Thing").SetPosition({0, 1, 3});
+  EXPECT_LT(onTheGround, ColorAt(80, 71).b - 20);
+
+  EXPECT_EQ(ColorAt(0, 0), kSkyBlue);
+  EXPECT_EQ(ColorAt(89, 17), kSkyBlue);
+  At("Eye").Get<Bloom>()->SetEnabled(true);
+  EXPECT_GT(ColorAt(89, 17).r, 0);
+  At("Eye").Get<Vignette>()->SetEnabled(true);
+  EXPECT_LT(ColorAt(0, 0).b, 220);
+}
+
+TEST_F(RendererTest, APortraitFillsItsPictureOnAClearBackground) {
+  const auto picture = Picture::Load(Node::Parse("{model: {sphere: 7, color: \"#FF0000\", glow: 1, detail: 24}}"));
+  const Bitmap& pixels = picture->TextureAt(60).Pixels();
+  const int side = pixels.size.y;
+  EXPECT_GE(side, 60);
+  EXPECT_EQ(pixels.At(side / 2, side / 12), Bitmap::Pixel(255, 0, 0, 255));
+  EXPECT_EQ(pixels.At(side / 2, 0).a, 0);
+  EXPECT_EQ(pixels.At(3, 3).a, 0);
+}
+
+TEST(PictureTest, ReadsFilesAndBytesWithoutAContext) {
+  const auto svg = Picture::FromBytes(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="2" fill="red" opacity="0.5"/></svg>)");
+  ASSERT_TRUE(svg);
+  EXPECT_EQ(svg->Aspect(), 2);
+  const Bitmap& pixels = svg->TextureAt(4).Pixels();
+  EXPECT_NEAR(pixels.At(0, 0).r, 127, 2);
+  EXPECT_EQ(pixels.At(0, 3).a, 0);
+
+  EXPECT_FALSE(Picture::FromBytes("<html>not found</html>"));
+  EXPECT_THROW(Asset<Picture>::Named("icons/no_such_icon"), ContentError);
+  EXPECT_FALSE(Renderer::Capture(kSize));
+}
+
+}  // namespace
+}  // namespace engine
