@@ -1,0 +1,38 @@
+#include "app/game.h"
+
+#include <malloc.h>
+
+#include "app/component_types.h"
+#include "engine/content/scene_loader.h"
+#include "engine/runtime/runtime.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/prefs.h"
+
+namespace dravik {
+
+using namespace engine;
+
+namespace {
+
+/// A software renderer's buffers would otherwise make the heap shrink and grow again in every frame.
+constexpr int kHeapKeptInHand = 256 << 20;
+
+}  // namespace
+
+Game::Game(const std::filesystem::path& dataFolder) {
+  mallopt(M_TRIM_THRESHOLD, kHeapKeptInHand);
+  DataFolder::Open(dataFolder);
+  Prefs::Load();
+  RegisterComponentTypes();
+}
+
+Game::~Game() {
+  Runtime::Reset();
+  DataFolder::Close();
+}
+
+void Game::Start(const std::filesystem::path& sceneFile) {
+  SceneLoader::Load(sceneFile.empty() ? SceneLoader::FileOf(0) : sceneFile);
+}
+
+}  // namespace dravik

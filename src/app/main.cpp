@@ -1,0 +1,87 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/game.h"
+#include "engine/base/random.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/window.h"
+#include "engine/runtime/app.h"
+#include "engine/runtime/runtime.h"
+#include "engine/storage/data_folder.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr const char* kProgram = "super-dravik";
+constexpr int kBadOption = 2;
+
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
+void RunFrames(Window& window) {
+  const std::function<void()> draw = [&] {
+    // LATER(Renderer): draw the scene and the UI into the window
+    window.Present();
+  };
+
+  FramePacer pacer;
+  while (!window.IsClosing() && !App::IsQuitting()) {
+    const float seconds = pacer.WaitForFrame(App::TargetFrameRate());
+    window.PollEvents();
+    App::SetScreenSize(window.SizeInPixels());
+    Runtime::SetWindowFocus(window.HasFocus());
+    Runtime::Frame(seconds, draw);
+
+    if (!window.HasFocus()) {
+      window.WaitForEvents();
+      pacer.Restart();
+    }
+  }
+}
+
+void Play(const std::string& dataFolder, bool fullscreen) {
+  Window window("Super Dravik", fullscreen);
+  App::SetDebugBuild(kDebugBuild);
+  App::SetScreenSize(window.SizeInPixels());
+  App::SetDotsPerInch(window.DotsPerInch());
+  App::SetLinkOpener(OpenInBrowser);
+  Random::Seed(std::random_device()());
+  // LATER(Audio): open the sound device
+
+  dravik::Game game(dataFolder.empty() ? DataFolder::DefaultPath(kProgram) : std::filesystem::path(dataFolder));
+  game.Start();
+  RunFrames(window);
+  Runtime::Quit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string dataFolder;
+  bool fullscreen = false;
+  CLI::App parser("Super Dravik: ride, dodge and jump down an endless road.", kProgram);
+  parser.add_option("--data-dir", dataFolder, "Where progress is kept; by default $XDG_DATA_HOME/super-dravik")
+      ->type_name("DIR");
+  parser.add_flag("--fullscreen", fullscreen, "Fill the screen");
+  parser.set_version_flag("--version", fmt::format("Super Dravik {}", App::Version()));
+
+  try {
+    parser.parse(argc, argv);
+    Play(dataFolder, fullscreen);
+    return EXIT_SUCCESS;
+  } catch (const CLI::Success& request) {
+    return parser.exit(request);
+  } catch (const CLI::ParseError& error) {
+    fmt::print(stderr, "{}: {} (--help lists the options).\n", kProgram, error.what());
+    return kBadOption;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", kProgram, error.what());
+    return EXIT_FAILURE;
+  }
+}

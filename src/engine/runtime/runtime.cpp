@@ -1,0 +1,114 @@
+#include "engine/runtime/runtime.h"
+
+#include <mutex>
+#include <vector>
+
+#include "engine/content/asset.h"
+#include "engine/content/scene_loader.h"
+#include "engine/input/input.h"
+#include "engine/runtime/app.h"
+#include "engine/runtime/overlay.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/prefs.h"
+#include "engine/time/time.h"
+
+namespace engine {
+namespace {
+
+bool windowFocus = true;
+bool gameFocus = true;
+std::mutex answersLock;
+std::vector<std::function<void()>> answers;
+
+std::vector<std::function<void()>> TakeAnswers() {
+  const std::lock_guard lock(answersLock);
+  return std::exchange(answers, {});
+}
+
+void ReportFocus() {
+  const bool focused = windowFocus && Overlay::Topmost() == nullptr;
+  if (focused == gameFocus) return;
+  gameFocus = focused;
+  if (!focused) Input::ReleaseAll();
+  // LATER(Audio): Audio::SetSuspended(!focused);
+  Scene::NotifyFocus(focused);
+  if (!focused) Prefs::Save();
+}
+
+void RunGameFrame(float realSeconds, const std::function<void()>& draw) {
+  SceneLoader::Advance();
+  Time::Advance(realSeconds);
+  Input::BeginFrame(Time::RealDelta());
+  // LATER(Ui): Ui::ProcessInput();
+
+  Scene::RunStarts();
+  while (Time::TakePhysicsStep()) {
+    Scene::RunPhysicsStep();
+    // LATER(Physics): Physics::Step();
+    Scene::RunPhysicsRoutines();
+  }
+  Scene::RunFrame();
+  Scene::RunScheduledCallsAndRoutines();
+  // LATER(Tweens): Tweens::Step();
+  // LATER(Animations): Animations::Step();
+
+  Scene::RunLateFrame();
+  // LATER(Particles): Particles::Step();
+  // LATER(Audio): Audio::Step();
+  // LATER(Ui): Ui::Layout();
+  if (draw) draw();
+
+  Scene::EndFrame();
+  Prefs::EndFrame();
+}
+
+void RunOverlayFrame(Overlay& overlay, float realSeconds, const std::function<void()>& draw) {
+  const float seconds = std::min(realSeconds, Time::kLongestFrame);
+  Input::BeginFrame(seconds);
+  // LATER(Ui): Ui::ProcessInput(), for the canvas of overlay.Object() alone
+  if (overlay.IsActiveAndEnabled()) Guarded(overlay, [&] { overlay.OnOverlayFrame(seconds); });
+  // LATER(Ui): Ui::Layout();
+  if (draw) draw();
+}
+
+}  // namespace
+
+void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
+  for (const auto& answer : TakeAnswers()) answer();
+  ReportFocus();
+  if (gameFocus) {
+    RunGameFrame(realSeconds, draw);
+  } else if (windowFocus && Overlay::Topmost() != nullptr) {
+    RunOverlayFrame(*Overlay::Topmost(), realSeconds, draw);
+  }
+}
+
+void Runtime::SetWindowFocus(bool focused) {
+  if (windowFocus != focused) Input::ReleaseAll();
+  windowFocus = focused;
+}
+
+bool Runtime::HasFocus() { return gameFocus; }
+
+void Runtime::Post(std::function<void()> answer) {
+  const std::lock_guard lock(answersLock);
+  answers.push_back(std::move(answer));
+}
+
+void Runtime::Quit() {
+  Scene::NotifyQuit();
+  Prefs::Save();
+}
+
+void Runtime::Reset() {
+  Scene::Clear();
+  AssetCache::Clear();
+  TakeAnswers();
+  Input::Reset();
+  Time::Reset();
+  App::CancelQuit();
+  windowFocus = true;
+  gameFocus = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace playtest {
+
+/// How often this thread has called `new` so far.
+std::int64_t AllocationCount();
+
+}  // namespace playtest

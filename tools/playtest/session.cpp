@@ -1,0 +1,98 @@
+#include "session.h"
+
+#include "allocations.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/content/content.h"
+#include "engine/runtime/app.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/prefs.h"
+#include "engine/time/time.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+std::size_t CountObjects() {
+  std::size_t count = 0;
+  Scene::Top().Search(Include::Inactive, [&count](SceneObject& object) {
+    count += object.ChildCount();
+    return false;
+  });
+  return count;
+}
+
+}  // namespace
+
+void StorePref(const std::string& key, const std::string& text) {
+  if (const auto whole = ParseInt(text)) {
+    Prefs::SetInt(key, *whole);
+  } else if (const auto number = ParseFloat(text)) {
+    Prefs::SetFloat(key, *number);
+  } else {
+    Prefs::SetString(key, text);
+  }
+}
+
+LogRecord::LogRecord() {
+  Log::Observe([this](LogLevel level, std::string_view line) {
+    const std::lock_guard guard(lock);
+    lines.emplace_back(line);
+    if (level == LogLevel::Error && firstError.empty()) firstError = line;
+  });
+}
+
+LogRecord::~LogRecord() { Log::Observe({}); }
+
+int LogRecord::CountLinesWith(const std::string& text) const {
+  const std::lock_guard guard(lock);
+  return static_cast<int>(std::ranges::count_if(lines, [&](const auto& line) { return line.find(text) != line.npos; }));
+}
+
+void LogRecord::RequireNoError() const {
+  const std::lock_guard guard(lock);
+  if (!firstError.empty()) throw Failure("the game logged an error: " + firstError);
+}
+
+Session::Session(const Options& options) : game(options.dataFolder), chance(~options.seed) {
+  if (!options.content.empty()) Content::SetRoot(options.content);
+  App::SetDebugBuild(options.debugBuild);
+  App::SetScreenSize(options.size);
+  Random::Seed(options.seed);
+  Calendar::Simulate(options.now);
+  for (const auto& [key, text] : options.prefs) StorePref(key, text);
+  Prefs::Save();
+
+  game.Start(options.scene);
+}
+
+void Session::RunFrame() {
+  const double seconds = 1.0 / App::TargetFrameRate();
+  now += seconds;
+  Calendar::Advance(seconds);
+  if (quit) return;
+
+  const std::int64_t allocationsBefore = AllocationCount();
+  const Stopwatch stopwatch;
+  Runtime::Frame(static_cast<float>(seconds));
+  stats.AddFrame(stopwatch.Microseconds(), static_cast<double>(AllocationCount() - allocationsBefore));
+
+  if (App::IsQuitting()) Quit();
+  log.RequireNoError();
+}
+
+void Session::RunFor(float seconds) {
+  const double end = now + seconds;
+  while (!HasReached(now, end)) RunFrame();
+}
+
+void Session::Quit() {
+  if (!std::exchange(quit, true)) Runtime::Quit();
+}
+
+std::string Session::TakeStats() { return std::exchange(stats, {}).Report(CountObjects(), std::nullopt); }
+
+}  // namespace playtest

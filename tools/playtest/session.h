@@ -1,0 +1,61 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/base/random.h"
+#include "options.h"
+#include "stats.h"
+
+namespace playtest {
+
+/// Stores `1` as an int, `1.0` as a float and anything else as text.
+void StorePref(const std::string& key, const std::string& text);
+
+/// Keeps the game's log lines for as long as it lives.
+class LogRecord {
+ public:
+  LogRecord();
+  ~LogRecord();
+
+  int CountLinesWith(const std::string& text) const;
+  /// Throws a `Failure` when an error has been logged.
+  void RequireNoError() const;
+
+ private:
+  mutable std::mutex lock;
+  std::vector<std::string> lines;
+  std::string firstError;
+};
+
+/// One launch of the game on the simulated clock.
+class Session {
+ public:
+  explicit Session(const Options& options);
+
+  /// Once the game has quit, only time passes.
+  void RunFrame();
+  void RunFor(float seconds);
+  /// Real seconds of the simulated clock since the launch; they also pass while the game is suspended.
+  double Now() const { return now; }
+  void Quit();
+  bool HasQuit() const { return quit; }
+
+  const LogRecord& GameLog() const { return log; }
+  /// Chance for the script's own use, which leaves the game's random numbers alone.
+  engine::RandomStream& Chance() { return chance; }
+  /// The figures since they were last taken.
+  std::string TakeStats();
+
+ private:
+  LogRecord log;
+  dravik::Game game;
+  engine::RandomStream chance;
+  Stats stats;
+  double now = 0;
+  bool quit = false;
+};
+
+}  // namespace playtest
