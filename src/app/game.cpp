@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include "app/component_types.h"
+#include "engine/audio/audio.h"
+#include "engine/content/project.h"
 #include "engine/content/scene_loader.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/data_folder.h"
@@ -28,11 +30,12 @@ Game::Game(const std::filesystem::path& dataFolder) {
 
 Game::~Game() {
   Runtime::Reset();
+  Audio::Close();
   DataFolder::Close();
 }
 
 void Game::Start(const std::filesystem::path& sceneFile) {
-  SceneLoader::Load(sceneFile.empty() ? SceneLoader::FileOf(0) : sceneFile);
+  SceneLoader::LoadNow(sceneFile.empty() ? Project::SceneAt(0) : Node::Load(sceneFile));
 }
 
 }  // namespace dravik

@@ -4,7 +4,7 @@
 
 namespace dravik {
 
-/// One launch of the game, the same in the window and in a playtest. Whatever draws or plays sound must outlive it.
+/// One launch of the game, the same in the window and in a playtest. The OpenGL context must outlive it.
 class Game {
  public:
   /// Opens the saved state; throws, with a sentence for the player, when it cannot be used.

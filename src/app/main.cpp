@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/game.h"
+#include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
@@ -52,9 +53,9 @@ void Play(const std::string& dataFolder, bool fullscreen) {
   App::SetDotsPerInch(window.DotsPerInch());
   App::SetLinkOpener(OpenInBrowser);
   Random::Seed(std::random_device()());
-  // LATER(Audio): open the sound device
 
   dravik::Game game(dataFolder.empty() ? DataFolder::DefaultPath(kProgram) : std::filesystem::path(dataFolder));
+  Audio::OpenSpeakers();
   game.Start();
   RunFrames(window);
   Runtime::Quit();

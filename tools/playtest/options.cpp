@@ -52,6 +52,7 @@ void Options::Apply(const Words& words) {
   parser.add_flag("--debug-build", debugBuild, "Behave as a debug build");
   parser.add_option("--content", content, "Another content folder")->check(CLI::ExistingDirectory);
   parser.add_option("--scene", scene, "A scene file to start in place of the loader")->check(CLI::ExistingFile);
+  parser.add_option("--audio", recording, "Record the mix")->type_name("FILE.wav");
 
   try {
     // The parser takes its words last first.

@@ -26,6 +26,7 @@ struct Options {
   bool debugBuild = false;
   std::string content;
   std::string scene;
+  std::string recording;
 };
 
 }  // namespace playtest

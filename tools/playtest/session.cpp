@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "allocations.h"
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/content/content.h"
@@ -65,6 +66,7 @@ Session::Session(const Options& options) : game(options.dataFolder), chance(~opt
   Calendar::Simulate(options.now);
   for (const auto& [key, text] : options.prefs) StorePref(key, text);
   Prefs::Save();
+  if (!options.recording.empty()) Audio::OpenRecording(options.recording);
 
   game.Start(options.scene);
 }

@@ -95,7 +95,7 @@ void ParseValue(const ValueType& type, void* value, const std::string& text) {
   }
   const bool isYaml = type.kind != Kind::String && (text.starts_with('[') || text.starts_with('{'));
   try {
-    ReadValue(type, value, isYaml ? Node::Parse(text, "value") : Node::Parse("~", "value").WithText(text));
+    ValueReader().Read(type, value, isYaml ? Node::Parse(text, "value") : Node::Parse("~", "value").WithText(text));
   } catch (const ContentError& error) {
     throw ScriptError(error.what());
   }

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/content/asset.h"
 #include "engine/content/scene_loader.h"
 #include "engine/input/input.h"
@@ -30,7 +31,7 @@ void ReportFocus() {
   if (focused == gameFocus) return;
   gameFocus = focused;
   if (!focused) Input::ReleaseAll();
-  // LATER(Audio): Audio::SetSuspended(!focused);
+  Audio::SetFocus(focused);
   Scene::NotifyFocus(focused);
   if (!focused) Prefs::Save();
 }
@@ -54,7 +55,6 @@ void RunGameFrame(float realSeconds, const std::function<void()>& draw) {
 
   Scene::RunLateFrame();
   // LATER(Particles): Particles::Step();
-  // LATER(Audio): Audio::Step();
   // LATER(Ui): Ui::Layout();
   if (draw) draw();
 
@@ -81,6 +81,7 @@ void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
   } else if (windowFocus && Overlay::Topmost() != nullptr) {
     RunOverlayFrame(*Overlay::Topmost(), realSeconds, draw);
   }
+  Audio::Update(realSeconds);
 }
 
 void Runtime::SetWindowFocus(bool focused) {
@@ -101,7 +102,9 @@ void Runtime::Quit() {
 }
 
 void Runtime::Reset() {
+  SceneLoader::Cancel();
   Scene::Clear();
+  // LATER(Ui): Ui::Reset();
   AssetCache::Clear();
   TakeAnswers();
   Input::Reset();
@@ -109,6 +112,7 @@ void Runtime::Reset() {
   App::CancelQuit();
   windowFocus = true;
   gameFocus = true;
+  Audio::SetFocus(true);
 }
 
 }  // namespace engine
