@@ -25,7 +25,6 @@ Game::Game(const std::filesystem::path& dataFolder) {
   mallopt(M_TRIM_THRESHOLD, kHeapKeptInHand);
   DataFolder::Open(dataFolder);
   Prefs::Load();
-  RegisterComponentTypes();
 }
 
 Game::~Game() {
@@ -35,6 +34,8 @@ Game::~Game() {
 }
 
 void Game::Start(const std::filesystem::path& sceneFile) {
+  Runtime::Prepare();
+  RegisterComponentTypes();
   SceneLoader::LoadNow(sceneFile.empty() ? Project::SceneAt(0) : Node::Load(sceneFile));
 }
 

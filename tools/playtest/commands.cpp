@@ -100,7 +100,8 @@ constexpr Command kCommands[] = {
     {"frames COUNT", RunFrames},
     {"expect QUERY OP VALUE", [](Session& session, const Line& line) { Await(session, line, 0); }},
     {"until SECONDS QUERY OP VALUE", [](Session& session, const Line& line) { Await(session, line, line.Seconds(0)); }},
-    {"print QUERY", [](Session& session, const Line& line) { fmt::print("{}\n", ReadQuery(session, line.arguments[0])); }},
+    {"print QUERY",
+     [](Session& session, const Line& line) { fmt::print("{}\n", ReadQuery(session, line.arguments[0])); }},
     // LATER(Ui): tap PATH, hold PATH, release, controls, monkey SECONDS
     {"key NAME [down|up]", PressKey},
     {"touch ID began|moved|ended X Y", MoveFinger},

@@ -92,22 +92,16 @@ class Walk {
         if (Entity* target = static_cast<AnyRef*>(value)->Target()) IntoField(target->Class(), *target, names);
         return;
       case Kind::Table:
-        if (void* record = static_cast<AnyTable*>(value)->record.get()) IntoField(type.record(), FieldOwner(record), names);
+        if (void* record = static_cast<AnyTable*>(value)->record.get())
+          IntoField(type.record(), FieldOwner(record), names);
         return;
-      case Kind::Record:
-        return IntoField(type.record(), FieldOwner(value), names);
-      case Kind::List:
-        return IntoElement(type, value, names);
-      case Kind::Vec2:
-        return IntoNumber("xy", value, names);
-      case Kind::Vec3:
-        return IntoNumber("xyz", value, names);
-      case Kind::Vec4:
-        return IntoNumber("xyzw", value, names);
-      case Kind::Color:
-        return IntoNumber("rgba", value, names);
-      default:
-        throw ScriptError(fmt::format("a plain value has no member \"{}\"", names.front()));
+      case Kind::Record: return IntoField(type.record(), FieldOwner(value), names);
+      case Kind::List: return IntoElement(type, value, names);
+      case Kind::Vec2: return IntoNumber("xy", value, names);
+      case Kind::Vec3: return IntoNumber("xyz", value, names);
+      case Kind::Vec4: return IntoNumber("xyzw", value, names);
+      case Kind::Color: return IntoNumber("rgba", value, names);
+      default: throw ScriptError(fmt::format("a plain value has no member \"{}\"", names.front()));
     }
   }
 
@@ -145,9 +139,8 @@ SceneObject& RequireObject(std::string_view path) {
 
 int CountActive(std::string_view className) {
   RequireClass(className);
-  return static_cast<int>(std::ranges::count_if(Scene::FindAll<Component>(), [className](const auto& component) {
-    return component->Class().IsA(className);
-  }));
+  return static_cast<int>(std::ranges::count_if(
+      Scene::FindAll<Component>(), [className](const auto& component) { return component->Class().IsA(className); }));
 }
 
 std::string ReadMember(std::string_view query) {

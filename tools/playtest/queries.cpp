@@ -70,7 +70,8 @@ constexpr NamedQuery kQueries[] = {
      [](Text, Text text) { App::SetTargetFrameRate(Parse<int>(text)); }},
     {"focused", [](const Session&, Text) { return fmt::to_string(Runtime::HasFocus()); }},
     {"quit", [](const Session& session, Text) { return fmt::to_string(session.HasQuit()); }},
-    {"logged:", [](const Session& session, Text text) { return fmt::to_string(session.GameLog().CountLinesWith(text)); }},
+    {"logged:",
+     [](const Session& session, Text text) { return fmt::to_string(session.GameLog().CountLinesWith(text)); }},
 };
 
 /// Null for a member of a class.

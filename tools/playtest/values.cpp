@@ -54,34 +54,22 @@ AnyRef FindTarget(const ValueType& type, const std::string& path) {
 
 std::string ShowValue(const ValueType& type, const void* value) {
   switch (type.kind) {
-    case Kind::Bool:
-      return fmt::to_string(As<bool>(value));
-    case Kind::Int:
-      return fmt::to_string(As<int>(value));
-    case Kind::Float:
-      return fmt::to_string(As<float>(value));
-    case Kind::String:
-      return As<std::string>(value);
-    case Kind::Vec2:
-      return ShowNumbers(value, 2);
-    case Kind::Vec3:
-      return ShowNumbers(value, 3);
-    case Kind::Vec4:
-      return ShowNumbers(value, 4);
-    case Kind::Color:
-      return ShowColor(As<Color>(value));
-    case Kind::Enum:
-      return ShowEnum(type, value);
-    case Kind::Ref:
-      return ShowTarget(As<AnyRef>(value).Target());
-    case Kind::List:
-      return fmt::to_string(type.size(value));
+    case Kind::Bool: return fmt::to_string(As<bool>(value));
+    case Kind::Int: return fmt::to_string(As<int>(value));
+    case Kind::Float: return fmt::to_string(As<float>(value));
+    case Kind::String: return As<std::string>(value);
+    case Kind::Vec2: return ShowNumbers(value, 2);
+    case Kind::Vec3: return ShowNumbers(value, 3);
+    case Kind::Vec4: return ShowNumbers(value, 4);
+    case Kind::Color: return ShowColor(As<Color>(value));
+    case Kind::Enum: return ShowEnum(type, value);
+    case Kind::Ref: return ShowTarget(As<AnyRef>(value).Target());
+    case Kind::List: return fmt::to_string(type.size(value));
     case Kind::Record:
     case Kind::Table:
       throw ScriptError(fmt::format("name one of its members: {}", fmt::join(type.record().FieldNames(), ", ")));
     case Kind::Custom:
-    case Kind::Bindings:
-      break;
+    case Kind::Bindings: break;
   }
   if (!type.name) throw ScriptError("such a value cannot be shown");
   const std::string name = type.name(value);

@@ -3,15 +3,20 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/animation/animations.h"
 #include "engine/audio/audio.h"
 #include "engine/content/asset.h"
+#include "engine/content/project.h"
 #include "engine/content/scene_loader.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/runtime/app.h"
+#include "engine/runtime/engine_types.h"
 #include "engine/runtime/overlay.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
+#include "engine/tween/tweens.h"
 
 namespace engine {
 namespace {
@@ -45,16 +50,16 @@ void RunGameFrame(float realSeconds, const std::function<void()>& draw) {
   Scene::RunStarts();
   while (Time::TakePhysicsStep()) {
     Scene::RunPhysicsStep();
-    // LATER(Physics): Physics::Step();
+    Physics::Step();
     Scene::RunPhysicsRoutines();
   }
   Scene::RunFrame();
   Scene::RunScheduledCallsAndRoutines();
-  // LATER(Tweens): Tweens::Step();
-  // LATER(Animations): Animations::Step();
+  Tweens::Step();
+  Animations::Step();
 
   Scene::RunLateFrame();
-  // LATER(Particles): Particles::Step();
+  // LATER(Particles): Particles::Update();
   // LATER(Ui): Ui::Layout();
   if (draw) draw();
 
@@ -72,6 +77,11 @@ void RunOverlayFrame(Overlay& overlay, float realSeconds, const std::function<vo
 }
 
 }  // namespace
+
+void Runtime::Prepare() {
+  RegisterEngineTypes();
+  Physics::Reset(ContactTable(Project::File()));
+}
 
 void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
   for (const auto& answer : TakeAnswers()) answer();

@@ -7,6 +7,8 @@ namespace engine {
 /// The frame: it takes the scene and every system of the engine through their steps, in their one order.
 class Runtime {
  public:
+  /// Readies the systems for the present content, before its first scene is loaded.
+  static void Prepare();
   /// Lets `realSeconds` pass. `draw` is called when the picture is ready to be drawn, unless the window has no focus.
   static void Frame(float realSeconds, const std::function<void()>& draw = {});
 
