@@ -9,6 +9,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
 #include "engine/runtime/app.h"
+#include "engine/runtime/display.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/data_folder.h"
 
@@ -26,8 +27,9 @@ constexpr bool kDebugBuild = true;
 #endif
 
 void RunFrames(Window& window) {
+  Display display;
   const std::function<void()> draw = [&] {
-    // LATER(Renderer): draw the scene and the UI into the window
+    display.DrawToWindow();
     window.Present();
   };
 

@@ -110,7 +110,9 @@ constexpr Command kCommands[] = {
     {"clock MINUTES", [](Session&, const Line& line) { Calendar::Advance(line.Number(0) * 60.0); }},
     {"call Class.Method [ARGUMENT]", Call},
     {"set QUERY VALUE", [](Session&, const Line& line) { WriteQuery(line.arguments[0], line.arguments[1]); }},
-    // LATER(Renderer): shot FILE.png, draw on|off
+    {"shot FILE.png",
+     [](Session& session, const Line& line) { session.Screen().Capture().SavePng(line.arguments[0]); }},
+    {"draw on|off", [](Session& session, const Line& line) { session.DrawEveryFrame(line.IsOn(0)); }},
     {"stats", [](Session& session, const Line&) { fmt::print("{}\n", session.TakeStats()); }},
     {"kill", Kill},
 };

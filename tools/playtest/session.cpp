@@ -17,6 +17,8 @@ using namespace engine;
 
 namespace {
 
+constexpr int kFloorSamples = 31;
+
 std::size_t CountObjects() {
   std::size_t count = 0;
   Scene::Top().Search(Include::Inactive, [&count](SceneObject& object) {
@@ -81,6 +83,7 @@ void Session::RunFrame() {
   const Stopwatch stopwatch;
   Runtime::Frame(static_cast<float>(seconds));
   stats.AddFrame(stopwatch.Microseconds(), static_cast<double>(AllocationCount() - allocationsBefore));
+  if (drawsEveryFrame) MeasureDrawing();
 
   if (App::IsQuitting()) Quit();
   log.RequireNoError();
@@ -95,6 +98,34 @@ void Session::Quit() {
   if (!std::exchange(quit, true)) Runtime::Quit();
 }
 
-std::string Session::TakeStats() { return std::exchange(stats, {}).Report(CountObjects(), std::nullopt); }
+Display& Session::Screen() {
+  if (!display) {
+    context.emplace();
+    display.emplace();
+  }
+  return *display;
+}
+
+void Session::MeasureDrawing() {
+  Display& screen = Screen();
+  const Stopwatch stopwatch;
+  screen.DrawOffscreen();
+  stats.AddDrawing(stopwatch.Milliseconds(), screen.Stats().drawCalls, screen.Stats().triangles);
+}
+
+double Session::MeasureFloor() {
+  std::vector<double> times;
+  for (int i = 0; i < kFloorSamples; ++i) {
+    const Stopwatch stopwatch;
+    Screen().DrawFloor();
+    times.push_back(stopwatch.Milliseconds());
+  }
+  return Percentile(times, 50);
+}
+
+std::string Session::TakeStats() {
+  const std::optional<double> floor = stats.HasDrawings() ? std::optional(MeasureFloor()) : std::nullopt;
+  return std::exchange(stats, {}).Report(CountObjects(), floor);
+}
 
 }  // namespace playtest

@@ -6,6 +6,8 @@
 
 #include "app/game.h"
 #include "engine/base/random.h"
+#include "engine/platform/gl_context.h"
+#include "engine/runtime/display.h"
 #include "options.h"
 #include "stats.h"
 
@@ -43,6 +45,10 @@ class Session {
   void Quit();
   bool HasQuit() const { return quit; }
 
+  /// Made at its first use: most scripts never draw.
+  engine::Display& Screen();
+  void DrawEveryFrame(bool on) { drawsEveryFrame = on; }
+
   const LogRecord& GameLog() const { return log; }
   /// Chance for the script's own use, which leaves the game's random numbers alone.
   engine::RandomStream& Chance() { return chance; }
@@ -50,11 +56,17 @@ class Session {
   std::string TakeStats();
 
  private:
+  void MeasureDrawing();
+  double MeasureFloor();
+
   LogRecord log;
+  std::optional<engine::OffscreenContext> context;
   dravik::Game game;
+  std::optional<engine::Display> display;
   engine::RandomStream chance;
   Stats stats;
   double now = 0;
+  bool drawsEveryFrame = false;
   bool quit = false;
 };
 

@@ -5,6 +5,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/volume.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_effects.h"
+#include "engine/render/contact_shadow.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_merger.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/type.h"
 
 namespace engine {
@@ -15,6 +22,8 @@ void RegisterEngineTypes() {
   Types::Register<AudioListener, AudioSource>();
 
   Types::Register<BoxVolume, CapsuleVolume, RigidBody, SphereVolume>();
+
+  Types::Register<Atmosphere, Bloom, Camera, ContactShadow, Light, MeshMerger, MeshRenderer, Vignette>();
 }
 
 }  // namespace engine
