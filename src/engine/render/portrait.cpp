@@ -8,7 +8,6 @@ namespace engine {
 namespace {
 
 constexpr float kFieldOfView = 24;
-constexpr float kMargin = 1.04f;
 /// Pitch and yaw: from the front, a little from above and from the side.
 constexpr Vec2 kUsualView{14, 208};
 constexpr float kFogStart = 12;
@@ -42,7 +41,7 @@ void Portrait::AddPrefab(const Node& name) {
 }
 
 View Portrait::MakeView() const {
-  View view(eye ? *eye : FittingEye(), rotation, {lens.fieldOfView / zoom}, aspect);
+  View view(eye ? *eye : FittingEye(Points(), rotation, lens, aspect), rotation, {lens.fieldOfView / zoom}, aspect);
   if (sky) {
     view.lighting = sky->lighting;
     view.fog = {sky->horizon, kFogStart, kFogEnd};
@@ -59,24 +58,14 @@ std::vector<PlacedMesh> Portrait::Meshes() const {
   return meshes;
 }
 
-Vec3 Portrait::FittingEye() const {
+std::vector<Vec3> Portrait::Points() const {
   std::vector<Vec3> points;
-  Bounds bounds;
   for (const Piece& piece : pieces) {
-    const Mat4 toCamera = glm::mat4_cast(glm::inverse(rotation)) * piece.part.transform;
     for (const Vertex& vertex : piece.part.model->mesh.vertices) {
-      bounds.Include(points.emplace_back(toCamera * Vec4(vertex.position, 1)));
+      points.emplace_back(piece.part.transform * Vec4(vertex.position, 1));
     }
   }
-
-  const Vec2 center = bounds.Center();
-  const Vec2 slope = Vec2(aspect, 1) * std::tan(glm::radians(lens.fieldOfView / 2)) / kMargin;
-  float depth = bounds.min.z - 2 * lens.nearPlane;
-  for (const Vec3& point : points) {
-    const Vec2 needed = glm::abs(Vec2(point) - center) / slope;
-    depth = std::min(depth, point.z - std::max(needed.x, needed.y));
-  }
-  return rotation * Vec3(center, depth);
+  return points;
 }
 
 }  // namespace engine

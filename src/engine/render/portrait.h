@@ -31,8 +31,7 @@ class Portrait {
   };
 
   void AddPrefab(const Node& name);
-  /// Where the camera must stand for the pieces to just fill the picture.
-  Vec3 FittingEye() const;
+  std::vector<Vec3> Points() const;
 
   std::vector<Piece> pieces;
   Asset<Sky> sky;

@@ -72,4 +72,19 @@ void View::ApplyTo(gl::Program& program) const {
   program.Set("rimColor", Rgb(lighting.rim));
 }
 
+Vec3 FittingEye(std::vector<Vec3> points, Quat rotation, const Lens& lens, float aspect) {
+  constexpr float kMargin = 1.04f;
+  Bounds bounds;
+  for (Vec3& point : points) bounds.Include(point = glm::inverse(rotation) * point);
+
+  const Vec2 center = bounds.Center();
+  const Vec2 slope = Vec2(aspect, 1) * std::tan(glm::radians(lens.fieldOfView / 2)) / kMargin;
+  float depth = bounds.min.z - 2 * lens.nearPlane;
+  for (const Vec3& point : points) {
+    const Vec2 needed = glm::abs(Vec2(point) - center) / slope;
+    depth = std::min(depth, point.z - std::max(needed.x, needed.y));
+  }
+  return rotation * Vec3(center, depth);
+}
+
 }  // namespace engine

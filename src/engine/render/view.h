@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/render/lighting.h"
 #include "engine/shapes/mesh_data.h"
@@ -68,6 +69,8 @@ class View {
 };
 
 Mat4 ViewProjection(Vec3 eye, Quat rotation, const Lens& lens, float aspect);
+/// Where a camera with that rotation must stand for the points to just fill its picture.
+Vec3 FittingEye(std::vector<Vec3> points, Quat rotation, const Lens& lens, float aspect);
 
 inline Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
