@@ -140,6 +140,7 @@ Bitmap Sheet(const std::vector<Bitmap>& pictures, int columns) {
 
 void Run(Options options) {
   std::ranges::sort(options.times);
+  Runtime::Prepare();
   dravik::RegisterComponentTypes();
   const OffscreenContext context;
   const Renderer renderer;
