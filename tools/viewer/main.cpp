@@ -42,14 +42,17 @@ void Declare(CLI::App& app, Options& options) {
   app.add_option("names", options.names, "Prefab, file/model, file/ for all its models, or an object in {YAML}")
       ->required();
   // Declared first, so that the other options override it.
-  app.add_flag_callback("--road", [&] {
-    options.eye = {0, 0.7f, -0.9f};
-    options.yaws = {0};
-    options.pitch = 15;
-    options.fieldOfView = 60;
-    options.fog = {12, 56};
-    options.size = {960, 540};
-  }, "The camera of a run");
+  app.add_flag_callback(
+      "--road",
+      [&] {
+        options.eye = {0, 0.7f, -0.9f};
+        options.yaws = {0};
+        options.pitch = 15;
+        options.fieldOfView = 60;
+        options.fog = {12, 56};
+        options.size = {960, 540};
+      },
+      "The camera of a run");
   app.add_option("-o,--out", options.out, "The PNG file");
   addList("-y,--yaw", options.yaws, "Where the camera looks, a picture for each: 0 shows the back, 180 the front");
   app.add_option("-p,--pitch", options.pitch, "How far the camera looks down");
@@ -76,7 +79,8 @@ std::vector<std::string> SpelledOut(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     const size_t before = all.size();
     if (name.ends_with('/')) {
-      std::ranges::copy_if(Model::Names(), std::back_inserter(all), [&](auto& model) { return model.starts_with(name); });
+      std::ranges::copy_if(Model::Names(), std::back_inserter(all),
+                           [&](auto& model) { return model.starts_with(name); });
     }
     if (all.size() == before) all.push_back(name);
   }
