@@ -2,6 +2,6 @@
 
 namespace dravik {
 
-void RegisterComponentTypes() {}
+void RegisterComponentTypes() { RegisterPropTypes(); }
 
 }  // namespace dravik

@@ -5,4 +5,6 @@ namespace dravik {
 /// Makes the game's components known to the content loader.
 void RegisterComponentTypes();
 
+void RegisterPropTypes();
+
 }  // namespace dravik

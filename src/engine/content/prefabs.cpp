@@ -134,7 +134,8 @@ Node Prefabs::Instantiate(const Node& name, const Node& arguments) const {
 
   const Node parameters = definition.IsMap() ? definition["params"] : Node();
   const std::vector<std::string> names = parameters.Keys();
-  arguments.AllowKeys({names.begin(), names.end()});
+  const bool hasBase = definition.IsMap() && definition["prefab"];
+  if (!hasBase) arguments.AllowKeys({names.begin(), names.end()});
   Entries values;
   for (const auto& [key, fallback] : parameters.Entries()) {
     values.push_back({key, arguments[key] ? arguments[key] : Substitute(fallback, values)});
@@ -146,6 +147,9 @@ Node Prefabs::Instantiate(const Node& name, const Node& arguments) const {
     std::erase_if(entries, [](const Node::Entry& entry) { return entry.key == "params"; });
     body = Substitute(definition.WithEntries(std::move(entries)), values);
   }
+  Entries passedOn = arguments.Entries();
+  std::erase_if(passedOn, [&](const Node::Entry& entry) { return std::ranges::count(names, entry.key) > 0; });
+  if (!passedOn.empty()) body = Merge(body, body.WithEntries({{"with", arguments.WithEntries(std::move(passedOn))}}));
   Node expanded = Expand(body);
   --depth;
   return expanded;

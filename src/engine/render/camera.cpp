@@ -37,6 +37,11 @@ std::optional<Vec2> Camera::ToScreen(Vec3 point, Vec2 screenSize) const {
   return (Vec2(projected) / projected.w + 1.f) / 2.f * screenSize;
 }
 
+Vec3 Camera::DirectionThrough(Vec2 pixel, Vec2 screenSize) const {
+  const Vec2 slope = (2.f * pixel - screenSize) / screenSize.y * std::tan(glm::radians(lens.fieldOfView / 2));
+  return Object().Rotation() * Normalized({slope, 1});
+}
+
 void Camera::OnEnabled() { cameras.Add(*this); }
 
 void Camera::OnDisabled() { cameras.Remove(*this); }

@@ -23,6 +23,8 @@ class Camera final : public Component {
   View ViewAt(float aspect) const;
   /// Where a point shows, in pixels from the bottom left; nothing when it is behind the camera.
   std::optional<Vec2> ToScreen(Vec3 point, Vec2 screenSize) const;
+  /// The world direction in which that pixel lies, the bend aside.
+  Vec3 DirectionThrough(Vec2 pixel, Vec2 screenSize) const;
 
  private:
   void OnEnabled() override;

@@ -26,6 +26,14 @@ float& Global(std::string_view name) {
   throw std::invalid_argument(UnknownName("shader global", name, {"_CurveStrength", "_CurveSide"}));
 }
 
+/// Both globals at once, for playtests.
+Vec2 Curve() { return {state.curveStrength, state.curveSide}; }
+
+void SetCurve(Vec2 curve) {
+  Environment::SetGlobal("_CurveStrength", curve.x);
+  Environment::SetGlobal("_CurveSide", curve.y);
+}
+
 Bend BendNow() {
   const float progress = static_cast<float>(Time::RealNow() - state.bendChangedAt) / kBendGlideSeconds;
   const Bend wanted = Bend::FromCurve(state.curveStrength, state.curveSide);
@@ -83,7 +91,8 @@ void Atmosphere::Describe(Type<Atmosphere>& type) {
       .Property("currentSky", &Environment::GetSky, &Environment::SetSky)
       .Property("currentFogColor", &Environment::FogColor, &Environment::SetFogColor)
       .Property("currentFogStart", &Environment::FogStart, &Environment::SetFogStart)
-      .Property("currentFogEnd", &Environment::FogEnd, &Environment::SetFogEnd);
+      .Property("currentFogEnd", &Environment::FogEnd, &Environment::SetFogEnd)
+      .Property("curve", &Curve, &SetCurve);
 }
 
 void Atmosphere::CheckContent() const {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace dravik {
+
+/// Bursts its object into its triangles when the player clicks or touches its volume.
+class SplitMeshIntoTriangles final : public Component {
+ private:
+  void OnFrame() override;
+  bool IsTouched() const;
+  Routine SplitMesh(Ref<MeshRenderer> renderer);
+  void ThrowPiece(const MeshRenderer& whole, int triangle);
+
+  RoutineHandle splitting;
+};
+
+}  // namespace dravik
