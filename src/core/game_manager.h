@@ -1,0 +1,265 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/game_events.h"
+#include "core/helpers/frame_rate_meter.h"
+
+namespace dravik {
+
+class BoostControl;
+class CoinText;
+class InfoPopup;
+class LevelManager;
+class MenuScreen;
+class MenuSystem;
+class PlayerControl;
+struct DifficultyData;
+
+/// The hub of the main scene: it owns the game's state, carries a run from the home screen and back, and hands out the
+/// other managers. Its members are grouped by duty, and each duty has its own source file.
+class GameManager final : public Component, public GameEvents {
+ public:
+  static void Describe(Type<GameManager>& type);
+
+  static inline Ref<GameManager> instance;
+
+  // ---- State and the other managers: core/game_manager.cpp ----
+
+  static GAMESTATE GameState() { return instance->gameState; }
+  static GAMESTATE CurrentState() { return GameState(); }
+  /// Only stores the state: no event is raised.
+  static void SetGameState(GAMESTATE state) { instance->gameState = state; }
+  /// `Playing` or `Boss`.
+  static bool IsInPlay() { return GameState() == GAMESTATE::Playing || GameState() == GAMESTATE::Boss; }
+  /// `Boss`, or a pause in it.
+  static bool IsInBossFight();
+
+  static Ref<PlayerControl> Player() { return instance->player; }
+  static Ref<dravik::LevelManager> LevelManager() { return instance->levelManager; }
+  static Ref<dravik::MenuSystem> MenuSystem() { return instance->menuSystem; }
+  static Ref<BoostControl> boostControl() { return instance->_boostControl; }
+  static Ref<SceneObject> HitObject() { return instance->hitObject; }
+  static void SetHitObject(Ref<SceneObject> object) { instance->hitObject = object; }
+  Ref<SceneObject> CanvasTransform() const { return canvasGo; }
+
+  static void SetCursorLocation(Ref<SceneObject> control) { OnCursorLocationChenge.Raise(control); }
+  static void PowerUpActive() { OnPowerActive.Raise(); }
+  static void Reset() { OnReset.Raise(); }
+  static void ShowUAD() { OnAdReviveButtonPress.Raise(); }
+
+  /// Measured in debug builds only; 0 in all others.
+  static inline float deviceFPS = 0;
+  Ref<PlayerControl> player;
+  Ref<dravik::LevelManager> levelManager;
+  Ref<dravik::MenuSystem> menuSystem;
+  Ref<BoostControl> _boostControl;
+  Ref<CoinText> coinText;
+  Ref<InfoPopup> infoPopup;
+  Ref<SceneObject> canvasGo, quitWindow;
+  Ref<MenuScreen> mainMenu, pauseMenu, restartMenu, storeMenu, dailyBonusMenu, bankMenu, settingsMenu, creditsMenu,
+      statsMenu, skipObjectivesMenu, InsufficientCoinMenu, rateUsMenu;
+  /// One companion or timed power is running.
+  bool isPowersActive = false;
+  static inline bool isPumoEnabled = false;
+
+ private:
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnStarted() override;
+  void OnFrame() override;
+  void OnFocusChanged(bool hasFocus) override;
+  void OnQuit() override;
+  void PrepareScreens();
+  void ShowFrameRate();
+  void HandleBackKey();
+  void CloseCurrentScreen();
+
+  GAMESTATE gameState = GAMESTATE::Menu;
+  Ref<SceneObject> hitObject, cheatGRP;
+  Ref<Label> textFPS;
+  FrameRateMeter frameRate;
+  float cacheTimeScale = 1;
+  bool pausedByFocus = false;
+
+  // ---- A run from its start to its end: core/game_manager_run.cpp ----
+ public:
+  void OnBoostGo();
+  void HideMenuSystem();
+  void OnStartGame1();
+  void OnStartGame2();
+  void OnStartGame3();
+  void OnStartGame4();
+  void OnStartGame5();
+  void OnStartGameReady();
+  void OnStartGamePressed();
+  void HasRevived();
+  static void OnGameOver() { instance->GameOver(); }
+  void GameOver();
+  void GameOut();
+  void OnEnterStateDeath();
+  void BossCome();
+  void BossDied();
+  void StartVexorBattle();
+  static void EndVexorBattle();
+  void OnCarCheck();
+  static bool IsRevived() { return instance->isRevived; }
+
+  static inline bool isVexorTerm = false;
+  static inline int singleRunCoinReviveCount = 0;
+  static inline int DodgeCount = 0;
+  int CollectedZorin = 0, CollectedPumo = 0, CollectedBoost = 0;
+  int reviveNumber = 0;
+  /// "newgame" or "playagain".
+  std::string runType = "newgame";
+  std::string bombPurchased = "none", trianglePurchased = "none", hammerPurchased = "none";
+
+ private:
+  static constexpr int kMenuFrameRate = 30, kPlayFrameRate = 50;
+  static constexpr float kScreenFade = 0.5f;
+
+  /// How the last run ended, which decides how the next one resets the road.
+  enum class LastRun { PlayedAgain, None, Ended };
+
+  static void DescribeRun(Type<GameManager>& type);
+  void ResetWeaponMarks();
+  static void ReducePavoUsesLeft();
+  static void MarkFirstRunDone();
+
+  LastRun justLaunch = LastRun::None;
+  bool isRevived = false;
+
+  // ---- Pauses and the countdown: core/game_manager_pause.cpp ----
+ public:
+  void PauseGame();
+  void ShowPauseMenu();
+  void ResumeGame();
+  void CountDownStart();
+  static void HideCountDown();
+
+ private:
+  static void DescribePause(Type<GameManager>& type);
+  bool HasCrashed() const;
+  Routine CountDown();
+  Routine CountAloud();
+
+  /// `Menu` whenever no pause is waiting to be ended.
+  GAMESTATE stateBeforePause = GAMESTATE::Menu;
+  Ref<Animator> countDownAnim;
+  std::array<Asset<AudioClip>, 4> countDownVoice;
+  Ref<AudioSource> countSource;
+  RoutineHandle waitCountEnum, countVoice;
+
+  // ---- The ways back to the menus: core/game_manager_home.cpp ----
+ public:
+  void RestartHome();
+  void RestartGame();
+  void GamePauseHome();
+  void OnShowMainMenu();
+  void OnEnterStateMenus();
+
+  bool willShowDaySelection = false, willShowDailyBonusMenu = true;
+
+ private:
+  static void DescribeHome(Type<GameManager>& type);
+  void LeaveRun();
+  void ShowFirstScreen();
+  void FadeOutScreen(float seconds);
+
+  Ref<OpacityGroup> screenFade;
+
+  // ---- Coins and records: core/game_manager_credits.cpp ----
+ public:
+  static int TotalCredits();
+  static void SetTotalCredits(int credits);
+  /// Adds to the wallet, or takes from it, without touching the run's counter.
+  static void ChangeTotalCredits(int change) { SetTotalCredits(SaturatingAdd(TotalCredits(), change)); }
+  static int LifetimeCredits();
+  static void SetLifetimeCredits(int credits);
+  static float RecordDistance();
+  static void StoreRecordDistance(float distance);
+  static int BossKilledCount();
+  static void SetBossKilledCount(int count);
+  static int BigEnemiesKilledCount() { return instance->bigEnemiesKilledCount; }
+  static void SetBigEnemiesKilledCount(int count);
+  static int CreditsThisRace() { return instance->creditsThisRace; }
+  /// The run's coins that are not in the wallet yet: all of them, unless the run goes on after its results.
+  static int UnbankedCredits() { return instance->creditsThisRace - instance->bankedCredits; }
+  /// Moves those to the wallet, and returns how many they were.
+  static int BankCredits();
+
+  static void AwardCredits(int credit);
+  static void AddCredits(int credit);
+  static void SetCreditMultiplier(float multiplier) { instance->creditMultiplier = multiplier; }
+  /// Stores the run's distance if it is a record.
+  void SetRecordDistance();
+  void CelebrateNewRecordDelete();
+  static void CheatMillionCoins();
+  static void ClearInventory();
+  static void DebugLoadMerge(bool willMerge);
+
+  int creditsThisRace = 0;
+  /// The record to beat.
+  float targetDistance = 0;
+
+ private:
+  static void DescribeCredits(Type<GameManager>& type);
+  void CheckRecord();
+  void CelebrateNewRecord();
+
+  float creditMultiplier = 1;
+  int bankedCredits = 0;
+  int bigEnemiesKilledCount = 0;
+  bool brokenRecord = false, hasShownBanner = false;
+  Ref<SceneObject> newRecordCelebrationObject, celebration;
+
+  // ---- Pools: core/game_manager_pools.cpp ----
+ public:
+  enum class ObjectType { OBSTACLE, POWERUP, COIN_STRAIGHT, COIN_CURVE, COIN_ZIGZAG, COIN_BAG, FRIEND };
+
+  /// These give a parked object, or none. It stays in its pool until the caller gives it another parent.
+  static Ref<SceneObject> GetObject(ObjectType coinType);
+  static Ref<SceneObject> GetObject(Ref<SceneObject> original, ObjectType type);
+  static Ref<SceneObject> FindOrMakeObject(Ref<SceneObject> original, Ref<SceneObject> parent);
+  static void ResetObject(Ref<SceneObject> object, ObjectType type);
+  static Ref<SceneObject> LeftCoins() { return instance->leftCoins; }
+  static Ref<SceneObject> Powerups() { return Pool(ObjectType::POWERUP); }
+
+ private:
+  static Ref<SceneObject> Pool(ObjectType type) { return instance->pools.at(static_cast<std::size_t>(type)); }
+  void FindPools();
+
+  std::array<Ref<SceneObject>, 7> pools;
+  Ref<SceneObject> leftCoins;
+
+  // ---- Difficulty: core/game_manager_difficulty.cpp ----
+ public:
+  static const DifficultyData& Difficulty() { return *instance->difficultyData; }
+  /// The current row of the table.
+  static int GameDifficulty() { return instance->difficulty; }
+  /// That row's rating.
+  static int DifficultyRating();
+  void ResetDifficulty();
+  void GamePlayerID();
+
+  /// The player's class, from 0 to 6.
+  int playerID = 0;
+
+ private:
+  static void DescribeDifficulty(Type<GameManager>& type);
+  void CheckContent() const override;
+  void SumDifficultyDurations();
+  int FirstRow() const;
+  Routine TickDifficulty();
+  void ManageDifficulty();
+
+  Table<DifficultyData> difficultyData;
+  std::vector<int> difficultyDurations;
+  float playTime = 0;
+  int difficulty = 0;
+  RoutineHandle SetDifficultyEnum;
+};
+
+}  // namespace dravik

@@ -1,0 +1,70 @@
+#include "core/difficulty.h"
+#include "core/game_manager.h"
+#include "core/gstrings.h"
+#include "engine/scene/type.h"
+#include "engine/storage/prefs.h"
+
+namespace dravik {
+namespace {
+
+constexpr float kTickSeconds = 10;
+
+}  // namespace
+
+void GameManager::DescribeDifficulty(Type<GameManager>& type) {
+  type.Field("difficultyData", &GameManager::difficultyData).Required();
+  type.State("difficulty", &GameManager::difficulty)
+      .State("playTime", &GameManager::playTime)
+      .State("playerID", &GameManager::playerID)
+      .Property("difficultyRating", &GameManager::DifficultyRating)
+      .Method("ResetDifficulty", &GameManager::ResetDifficulty)
+      .Method("GamePlayerID", &GameManager::GamePlayerID);
+}
+
+void GameManager::CheckContent() const {
+  constexpr int kRowsNeeded = DifficultyData::kHighestClass * DifficultyData::kRowsPerClass + 1;
+  if (std::ssize(difficultyData->difficulty) < kRowsNeeded) {
+    throw BadContent(fmt::format("the difficulty table needs {} rows, so that every class has a start", kRowsNeeded));
+  }
+}
+
+int GameManager::DifficultyRating() { return Difficulty().GetDifficulty().difficultyRating; }
+
+void GameManager::ResetDifficulty() {
+  playTime = 0;
+  difficulty = FirstRow();
+}
+
+void GameManager::GamePlayerID() {
+  // LATER(HealthManager): the rank of the active hit-point level in place of 0
+  playerID = PlayerClass(Prefs::GetString(GStrings::ActiveDravikName), 0);
+}
+
+int GameManager::FirstRow() const { return playerID * DifficultyData::kRowsPerClass; }
+
+void GameManager::SumDifficultyDurations() {
+  int total = 0;
+  for (const auto& row : difficultyData->difficulty) difficultyDurations.push_back(total += row.durationOfDifficulty);
+}
+
+Routine GameManager::TickDifficulty() {
+  for (;;) {
+    if (gameState == GAMESTATE::Playing) ManageDifficulty();
+    co_await Seconds(kTickSeconds);
+  }
+}
+
+void GameManager::ManageDifficulty() {
+  playTime += kTickSeconds;
+  const auto begin = difficultyDurations.begin(), end = difficultyDurations.end();
+  // Past the end of the table the row stays, but every tick counts as a change: the hero keeps speeding up.
+  if (const auto reached = std::find_if(begin, end, [this](int total) { return playTime < total; }); reached != end) {
+    const int row = static_cast<int>(std::min(reached - begin + FirstRow(), end - begin - 1));
+    if (std::exchange(difficulty, row) == row) return;
+  }
+  if (!OnDifficultyChanged.HasSubscribers()) return;
+  OnDifficultyChanged.Raise();
+  // LATER(InfoPopup): if (!GStrings::ShowTutorial) ShowSpeed("Speed Increased!");
+}
+
+}  // namespace dravik

@@ -1,0 +1,129 @@
+#include "core/game_manager.h"
+#include "core/gstrings.h"
+#include "core/level/level_manager.h"
+#include "core/sound_manager.h"
+#include "core/tween/simple_tweener.h"
+#include "engine/runtime/app.h"
+#include "engine/scene/type.h"
+#include "engine/storage/prefs.h"
+
+namespace dravik {
+namespace {
+
+constexpr float kMenusDelay = 1;
+constexpr float kFaderSeconds = 1;
+
+}  // namespace
+
+void GameManager::DescribeHome(Type<GameManager>& type) {
+  // LATER(OpacityGroup): type.Field("screenFade", &GameManager::screenFade).Required();
+  type.State("willShowDaySelection", &GameManager::willShowDaySelection)
+      .State("willShowDailyBonusMenu", &GameManager::willShowDailyBonusMenu)
+      .Method("RestartHome", &GameManager::RestartHome)
+      .Method("RestartGame", &GameManager::RestartGame)
+      .Method("GamePauseHome", &GameManager::GamePauseHome)
+      .Method("OnShowMainMenu", &GameManager::OnShowMainMenu)
+      .Method("OnEnterStateMenus", &GameManager::OnEnterStateMenus);
+}
+
+void GameManager::RestartHome() {
+  reviveNumber = 0;
+  OnShowMainMenu();
+  // LATER(Analytics): "end_run"
+  runType = "newgame";
+  // LATER(VAD): VAD::ShowInterstitialAd("Home_GameOver");
+}
+
+void GameManager::OnShowMainMenu() {
+  EndVexorBattle();
+  LeaveRun();
+  // LATER(PlayerControl): player->weakSpeed = 0;
+  CancelScheduled();
+  Schedule("OnEnterStateMenus", kMenusDelay);
+  levelManager->Reset(true);
+  // LATER(InfoPopup): infoPopup->Object().SetActive(false);
+  // LATER(Analytics): "Homescreen" with "Homescreenopened"
+  Log::Info("OnShowMainMenu");
+}
+
+void GameManager::RestartGame() {
+  levelManager->Reset(true);
+  justLaunch = LastRun::PlayedAgain;
+  reviveNumber = 0;
+  // LATER(FriendRescue): zero the friend counters
+  // LATER(RestartMenu): RestartMenu::instance->HideRestartMenu();
+  // LATER(SelectItem): SelectItem::SelectActivePavo();
+  // LATER(ReviveCoinCost): if (ReviveCoinCost::instance) ReviveCoinCost::instance->ResetAmount();
+  // LATER(VillainManager): VillainManager::instance->ResetCurrentVillainDistance();
+  runType = "playagain";
+  LeaveRun();
+  OnEnterStateMenus();
+  // LATER(StoreMenu): OnShowStorePressed();
+  // LATER(FriendRescue): SelectFriendToRescue();
+  // LATER(VAD): VAD::ShowInterstitialAd("Play_Again");
+  // LATER(Analytics): "end_run"
+}
+
+void GameManager::GamePauseHome() {
+  // LATER(VAD): VAD::ShowRunEndAd();
+  isRevived = false;
+  justLaunch = LastRun::Ended;
+  isPowersActive = false;
+  BankCredits();
+  // LATER(PowerupManager): PowerupManager::CancelAllPowerups();
+  // LATER(PlayerControl): player->Reset();
+  levelManager->Reset(true);
+  runType = "newgame";
+}
+
+void GameManager::LeaveRun() {
+  isRevived = false;
+  // LATER(PlayerControl): player->Reset();
+  // LATER(IntroVillains): IntroVillains::instance->HideVillain();
+  // LATER(VillainManager): VillainManager::instance->DravikDefeated();
+  gameState = stateBeforePause = GAMESTATE::Menu;
+  ResetDifficulty();
+  // LATER(PlayerControl): player->SetInitialInvincibility(true);
+  Time::SetScale(1);
+  // LATER(MenuSystem): menuSystem->ExitAll(kScreenFade); pauseMenu->Hide(0, MenuScreen::TransitionDirection::Back, {});
+  HideCountDown();
+  Prefs::SetInt("First_Homescreen", 1);
+  // LATER(InfoPopup): infoPopup->HideCountdown(); ShowCountdown("", 0.01f, 0);
+  // LATER(HealthManager): refresh the home screen's hit-point rank text
+  levelManager->SetRandomStartThemeIndex();
+  // LATER(VAD): VAD::singleRunAdReviveCount = 0;
+  singleRunCoinReviveCount = 0;
+}
+
+void GameManager::OnEnterStateMenus() {
+  // LATER(PlayerHealth): PlayerHealth::HideHPSlider();
+  // LATER(Tutorial): if (GStrings::ShowTutorial) { OnStartGame2(); player->isCheating = true; return; }
+  // LATER(DailyBonus): if (Prefs::GetBool(GStrings::TutGifted) && tutorialCompletePop) tutorialCompletePop->Destroy();
+  GamePlayerID();
+  difficulty = FirstRow();
+  Time::SetScale(1);
+  OnGameMenus.Raise();
+  CelebrateNewRecordDelete();
+  ShowFirstScreen();
+  SoundManager::SetMusicVolume(1);
+  SoundManager::PlayMusic(SoundManager::kMenuMusic);
+  creditMultiplier = 1;
+  gameState = GAMESTATE::Menu;
+  FadeOutScreen(kFaderSeconds);
+  // LATER(PlayerControl): player->SetInitialInvincibility(false);
+  // LATER(HUD): menuSystem->HUD()->Hide();
+  // LATER(MissionControl): PopulateHomeScreenMission();
+  // LATER(DelayRateUs): start the delayed rate-us check
+}
+
+void GameManager::ShowFirstScreen() {
+  const bool bonusIsDue = !willShowDaySelection && std::exchange(willShowDailyBonusMenu, false);
+  if (!bonusIsDue) willShowDaySelection = true;
+  // LATER(MenuSystem): menuSystem->ShowScreen(bonusIsDue ? dailyBonusMenu : mainMenu, kScreenFade);
+}
+
+void GameManager::FadeOutScreen([[maybe_unused]] float seconds) {
+  // LATER(OpacityGroup): drop [[maybe_unused]]; if the fader's object is active: SimpleTweener::AddTween its alpha to 0 over `seconds`, then switch the object off
+}
+
+}  // namespace dravik

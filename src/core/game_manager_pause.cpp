@@ -1,0 +1,109 @@
+#include "core/game_manager.h"
+#include "core/sound_manager.h"
+#include "core/gstrings.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/runtime/app.h"
+#include "engine/scene/type.h"
+
+namespace dravik {
+namespace {
+
+constexpr float kTouchGuardSeconds = 0.5f;
+constexpr float kGraceSeconds = 3;
+
+}  // namespace
+
+void GameManager::DescribePause(Type<GameManager>& type) {
+  type.Field("countDownAnim", &GameManager::countDownAnim)
+      .Field("countDownVoice", &GameManager::countDownVoice)
+      .State("stateBeforePause", &GameManager::stateBeforePause)
+      .Method("PauseGame", &GameManager::PauseGame)
+      .Method("ShowPauseMenu", &GameManager::ShowPauseMenu)
+      .Method("ResumeGame", &GameManager::ResumeGame)
+      .Method("CountDownStart", &GameManager::CountDownStart)
+      .Method("HideCountDown", &GameManager::HideCountDown);
+}
+
+bool GameManager::HasCrashed() const {
+  // LATER(PlayerControl): return player->playerState == PlayerState::Dead;
+  return gameState == GAMESTATE::Dead;
+}
+
+void GameManager::PauseGame() {
+  if (IsInPlay() && HasCrashed()) return;
+  // Only a countdown that a resume will start again may be cut short: its end is what makes the hero mortal.
+  if (IsInPlay() || gameState == GAMESTATE::Paused) HideCountDown();
+  OnGamePaused.Raise();
+  if (IsInPlay()) ShowPauseMenu();
+}
+
+void GameManager::ShowPauseMenu() {
+  App::SetTargetFrameRate(kMenuFrameRate);
+  if (gameState != GAMESTATE::Paused) stateBeforePause = gameState;
+  gameState = GAMESTATE::Paused;
+  SoundManager::PlaySfx("Pause");
+  SoundManager::PauseMusic(0);
+  // LATER(MenuSystem): pauseMenu->Show(0, MenuScreen::TransitionDirection::Forward, {});
+  OnGamePaused.Raise();
+  Time::SetScale(0);
+}
+
+void GameManager::ResumeGame() {
+  OnGameResumed.Raise();
+  SoundManager::UnpauseMusic();
+  // LATER(MenuSystem): pauseMenu->Hide(0, MenuScreen::TransitionDirection::Back, {});
+  CountDownStart();
+  // LATER(BoostControl): _boostControl->HideBoosts();
+  // LATER(HUD): menuSystem->HUD()->Show();
+  App::SetTargetFrameRate(kPlayFrameRate);
+}
+
+void GameManager::CountDownStart() {
+  // LATER(MenuSystem): menuSystem->ExitAll(kScreenFade);
+  Time::SetScale(1);
+  // LATER(PlayerControl): player->SetInitialInvincibility(true);
+  Restart(waitCountEnum, CountDown());
+}
+
+Routine GameManager::CountDown() {
+  // LATER(Countdown): countDownAnim->Object().SetActive(true); countDownAnim->SetTrigger(GStrings::COME);
+  Restart(countVoice, CountAloud());
+  co_await Seconds(kCountdownSeconds);
+
+  // LATER(Countdown): countDownAnim->Object().SetActive(false);
+  if (gameState == GAMESTATE::Dead || gameState == GAMESTATE::Menu || gameState == GAMESTATE::GameOver) co_return;
+  // LATER(HUD): menuSystem->HUD()->ShowIfNot();
+  // LATER(MenuSystem): only when menuSystem->CurrentScreen() != mainMenu or the pause came from Playing or Boss:
+  gameState = IsInBossFight() ? GAMESTATE::Boss : GAMESTATE::Playing;
+  stateBeforePause = GAMESTATE::Menu;
+  waitCountEnum = {};
+  co_await Seconds(kTouchGuardSeconds);
+
+  // LATER(PlayerControl): player->PauseButtonTouch(false);
+  co_await Seconds(kGraceSeconds);
+
+  // LATER(PlayerControl): player->SetInitialInvincibility(false);
+  App::SetTargetFrameRate(kPlayFrameRate);
+  isPowersActive = false;
+}
+
+Routine GameManager::CountAloud() {
+  if (!SoundManager::IsSfxOn()) co_return;
+  for (const Asset<AudioClip>& clip : countDownVoice) {
+    co_await Seconds(1);
+    countSource->PlayClip(clip);
+  }
+}
+
+void GameManager::HideCountDown() {
+  Stop(instance->waitCountEnum);
+  Stop(instance->countVoice);
+  if (const Ref<Animator> countdown = instance->countDownAnim; countdown && countdown->IsActiveAndEnabled()) {
+    countdown->Play("Base Layer.New State");
+    countdown->Object().SetActive(false);
+  }
+  // LATER(FriendRescue): hide the friend-rescued banner 2 s later (DisableFriendsGRP)
+}
+
+}  // namespace dravik

@@ -1,0 +1,227 @@
+#include "core/game_manager.h"
+#include "core/helpers/persistent.h"
+#include "core/gstrings.h"
+#include "core/level/level_manager.h"
+#include "core/sound_manager.h"
+#include "engine/runtime/app.h"
+#include "engine/scene/type.h"
+#include "engine/storage/prefs.h"
+
+namespace dravik {
+namespace {
+
+constexpr float kStartStepSeconds = 1.5f;
+constexpr float kLastStepSeconds = 0.5f;
+constexpr float kDeathMenuDelay = 1;
+constexpr float kCrashMusicFade = 0.2f;
+constexpr int kBossReward = 500;
+
+}  // namespace
+
+void GameManager::DescribeRun(Type<GameManager>& type) {
+  type.State("isRevived", &GameManager::isRevived)
+      .State("isVexorTerm", &GameManager::isVexorTerm)
+      .State("runType", &GameManager::runType)
+      .State("reviveNumber", &GameManager::reviveNumber)
+      .State("singleRunCoinReviveCount", &GameManager::singleRunCoinReviveCount)
+      .State("DodgeCount", &GameManager::DodgeCount)
+      .State("CollectedZorin", &GameManager::CollectedZorin)
+      .State("CollectedPumo", &GameManager::CollectedPumo)
+      .State("CollectedBoost", &GameManager::CollectedBoost)
+      .State("bombPurchased", &GameManager::bombPurchased)
+      .State("trianglePurchased", &GameManager::trianglePurchased)
+      .State("hammerPurchased", &GameManager::hammerPurchased)
+      .Method("OnBoostGo", &GameManager::OnBoostGo)
+      .Method("HideMenuSystem", &GameManager::HideMenuSystem)
+      .Method("OnStartGame1", &GameManager::OnStartGame1)
+      .Method("OnStartGame2", &GameManager::OnStartGame2)
+      .Method("OnStartGame3", &GameManager::OnStartGame3)
+      .Method("OnStartGame4", &GameManager::OnStartGame4)
+      .Method("OnStartGame5", &GameManager::OnStartGame5)
+      .Method("OnStartGameReady", &GameManager::OnStartGameReady)
+      .Method("OnStartGamePressed", &GameManager::OnStartGamePressed)
+      .Method("HasRevived", &GameManager::HasRevived)
+      .Method("OnGameOver", &GameManager::OnGameOver)
+      .Method("GameOver", &GameManager::GameOver)
+      .Method("GameOut", &GameManager::GameOut)
+      .Method("OnEnterStateDeath", &GameManager::OnEnterStateDeath)
+      .Method("BossCome", &GameManager::BossCome)
+      .Method("BossDied", &GameManager::BossDied)
+      .Method("StartVexorBattle", &GameManager::StartVexorBattle)
+      .Method("EndVexorBattle", &GameManager::EndVexorBattle)
+      .Method("OnCarCheck", &GameManager::OnCarCheck);
+}
+
+void GameManager::OnBoostGo() {
+  // LATER(VAD): if (VAD::IsVideoAvailable()) return VAD::ShowBoostModeAd();
+  Log::Info("NoAds");
+  // LATER(IntroVillains): IntroVillains::instance->VillainCome();
+  // LATER(PlayerControl): player->RotateTowardsvillain();
+}
+
+void GameManager::HideMenuSystem() {
+  GamePlayerID();
+  // LATER(PlayerControl): player->Reset();
+  ResetDifficulty();
+  Time::SetScale(1);
+  // LATER(MenuSystem): menuSystem->ExitAll(kScreenFade);
+}
+
+void GameManager::OnStartGame1() {
+  // LATER(MenuSystem): storeMenu->Object().SetActive(false);
+  // LATER(FriendRescue): zero the friend counters; SelectFriendToRescue(); HUD ShowMissionPopup with the picture of friends[friendRescueIndex]
+  Schedule("OnStartGame2", kStartStepSeconds);
+}
+
+void GameManager::OnStartGame2() {
+  OnGamePlaying.Raise();
+  // LATER(HUD): menuSystem->HUD()->Show();
+  if (!isRevived) ResetWeaponMarks();
+  Schedule("OnStartGame3", kStartStepSeconds);
+}
+
+void GameManager::OnStartGame3() {
+  if (!isRevived) {
+    switch (justLaunch) {
+      case LastRun::None: levelManager->ResetFast(); break;
+      case LastRun::PlayedAgain: levelManager->ResetRestart(); break;
+      case LastRun::Ended: levelManager->ResetJust(); break;
+    }
+  }
+  if (!IsInBossFight()) gameState = GAMESTATE::AboutToPlay;
+  OnAboutToPlay.Raise();
+  SoundManager::PlayMusic(SoundManager::kGameMusic);
+  Schedule("OnStartGame4", kStartStepSeconds);
+}
+
+void GameManager::OnStartGame4() {
+  if (!IsInBossFight()) {
+    gameState = GAMESTATE::Playing;
+    // LATER(PlayerControl): player->Object().SetActive(true);
+  }
+  // LATER(PlayerAnimationControl): PlayerAnimationControl::Revive();
+  Schedule("OnStartGame5", kStartStepSeconds);
+}
+
+void GameManager::OnStartGame5() {
+  // LATER(CamFollow): CamFollow::CurvedWorldReset();
+  // The very first run has no record worth celebrating.
+  brokenRecord = targetDistance == 0;
+  hasShownBanner = false;
+  CollectedZorin = CollectedPumo = CollectedBoost = DodgeCount = 0;
+  if (!isRevived) {
+    creditMultiplier = 1;
+    creditsThisRace = bankedCredits = 0;
+    ReducePavoUsesLeft();
+    Prefs::SetInt(GStrings::ThisRaceGorillaCount, 0);
+    Prefs::SetInt("DeadSkarnCountThisRace", 0);
+    // LATER(HUD): menuSystem->HUD()->ShowFast();
+  }
+  // LATER(CoinText): coinText->UpdateCoinText(creditsThisRace);
+  if (isRevived && IsInBossFight()) BossCome();
+  Schedule("OnStartGameReady", kLastStepSeconds);
+}
+
+void GameManager::OnStartGameReady() {
+  // LATER(InfoPopup): infoPopup->Object().SetActive(true);
+  Time::SetScale(1);
+  App::SetTargetFrameRate(kPlayFrameRate);
+}
+
+void GameManager::OnStartGamePressed() {
+  // LATER(InfoPopup): infoPopup->Object().SetActive(false);
+  Time::SetScale(1);
+  OnStartGame2();
+}
+
+void GameManager::ResetWeaponMarks() {
+  bombPurchased = trianglePurchased = hammerPurchased = "none";
+  // LATER(HUD): HUD::usedBombCount = HUD::usedTriangleCount = HUD::usedHammerCount = 0;
+}
+
+void GameManager::ReducePavoUsesLeft() {
+  Prefs::AddInt(std::string(Prefs::GetString(GStrings::ActiveDravikName)) + "_Uses_Left", -1);
+}
+
+void GameManager::HasRevived() {
+  // LATER(PlayerAnimationControl): PlayerAnimationControl::ResetTriggers();
+  // LATER(MenuSystem): if (menuSystem->CurrentScreen() == mainMenu) return;
+  isRevived = true;
+  isPowersActive = false;
+  OnStartGamePressed();
+  CountDownStart();
+  // LATER(HUD): menuSystem->HUD()->Show();
+  Prefs::AddInt("PlayerReviveCount");
+  // LATER(PlayerAnimationControl): PlayerAnimationControl::Revive();
+}
+
+void GameManager::GameOver() {
+  // LATER(PowerupManager): PowerupManager::CancelAllPowerups();
+  SetRecordDistance();
+  GameOut();
+}
+
+void GameManager::GameOut() {
+  App::SetTargetFrameRate(kMenuFrameRate);
+  // LATER(PowerupManager): PowerupManager::CancelAllPowerups();
+  // LATER(InfoPopup): infoPopup->Object().SetActive(false);
+  isPowersActive = false;
+  justLaunch = LastRun::Ended;
+  gameState = IsInBossFight() ? GAMESTATE::Boss : GAMESTATE::Dead;
+  stateBeforePause = GAMESTATE::Menu;
+  // LATER(PlayerControl): player->playerState = PlayerState::Dead;
+  ++Persistent::deathCountForRateUs;
+  // LATER(HUD): menuSystem->HUD()->Hide();
+  SoundManager::PauseMusic(kCrashMusicFade);
+  Schedule("OnEnterStateDeath", kDeathMenuDelay);
+  OnGameOut.Raise();
+  HideCountDown();
+  // LATER(PlayerControl): player->Reset();
+  isPowersActive = false;
+  MarkFirstRunDone();
+}
+
+void GameManager::MarkFirstRunDone() {
+  for (const char* key : {"First_Homescreen", "First_Run", "First_run_end_and_revive"}) Prefs::SetInt(key, 1);
+  // LATER(Analytics): upload the queued events
+}
+
+void GameManager::OnEnterStateDeath() {
+  HideCountDown();
+  // LATER(RestartMenu): if (menuSystem->CurrentScreen() == restartMenu) return; menuSystem->ShowScreen(restartMenu, 0);
+  // LATER(GPAndroid): report the two scores and the eight achievements
+}
+
+void GameManager::OnCarCheck() {
+  // LATER(RestartMenu): if (menuSystem->CurrentScreen() == restartMenu) Time::SetScale(0);
+}
+
+void GameManager::BossCome() {
+  gameState = GAMESTATE::Boss;
+  OnBossCome.Raise();
+  // LATER(VillainManager): VillainManager::MakeBoss();
+  SoundManager::PlayMusic(SoundManager::kBossMusic);
+  // LATER(HUD): menuSystem->HUD()->HideWeaponButtons();
+}
+
+void GameManager::BossDied() {
+  OnBossDie.Raise();
+  gameState = GAMESTATE::Playing;
+  SoundManager::PlayMusic(SoundManager::kGameMusic);
+  // LATER(HUD): menuSystem->HUD()->ShowWeaponButtons();
+  // LATER(WinMenu): ShowBossLostWindow();
+  ChangeTotalCredits(kBossReward);
+}
+
+void GameManager::StartVexorBattle() {
+  levelManager->StartVexorSection();
+  HasRevived();
+  isVexorTerm = true;
+}
+
+void GameManager::EndVexorBattle() {
+  isVexorTerm = false;
+  LevelManager()->EndVexorSection();
+}
+
+}  // namespace dravik

@@ -1,0 +1,23 @@
+#include "core/level/theme.h"
+
+#include "engine/scene/type.h"
+
+namespace dravik {
+
+void ThemeProperty::Describe(Type<ThemeProperty>& type) {
+  type.Field("theme", &ThemeProperty::theme).Field("fogColor", &ThemeProperty::fogColor);
+  // LATER(Sky): type.Field("skyMaterial", &ThemeProperty::skyMaterial).Required();
+}
+
+void ThemeProperties::Describe(Type<ThemeProperties>& type) {
+  type.Field("themeProperty", &ThemeProperties::themeProperty);
+}
+
+const ThemeProperty* ThemeProperties::Find(Theme theme) const {
+  for (const ThemeProperty& entry : themeProperty) {
+    if (entry.theme == theme) return &entry;
+  }
+  return nullptr;
+}
+
+}  // namespace dravik
