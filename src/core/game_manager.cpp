@@ -7,6 +7,7 @@
 #include "engine/runtime/app.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
+#include "engine/render/environment.h"
 
 namespace dravik {
 
@@ -60,7 +61,8 @@ void GameManager::OnEnabled() { Restart(SetDifficultyEnum, TickDifficulty()); }
 void GameManager::OnStarted() {
   // LATER(HUD): HUD::showingTut = GStrings::ShowTutorial;
   PrepareScreens();
-  // LATER(Environment): set the shader globals "_CurveStrength" and "_CurveSide" to 0
+  Environment::SetGlobal("_CurveStrength", 0);
+  Environment::SetGlobal("_CurveSide", 0);
   countSource = Object().Add<AudioSource>();
   SumDifficultyDurations();
   ResetWeaponMarks();

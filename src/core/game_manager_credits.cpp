@@ -4,6 +4,7 @@
 #include "engine/content/scene_loader.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
+#include "engine/render/mesh_merger.h"
 
 namespace dravik {
 namespace {
@@ -120,8 +121,8 @@ void GameManager::ClearInventory() {
   // LATER(ShopItem): for (const Ref<ShopItem>& item : Scene::FindAll<ShopItem>()) item->RemoveFromInventory();
 }
 
-void GameManager::DebugLoadMerge([[maybe_unused]] bool willMerge) {
-  // LATER(MeshMerging): drop [[maybe_unused]]; set the renderer's mesh-merging switch to willMerge
+void GameManager::DebugLoadMerge(bool willMerge) {
+  MeshMerger::willMerge = willMerge;
   SceneLoader::LoadInBackground(0);
 }
 

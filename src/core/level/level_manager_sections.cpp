@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
+#include "engine/render/environment.h"
 
 namespace dravik {
 namespace {
@@ -36,7 +37,8 @@ void LevelManager::InitializeThemeProperties(int index) {
   if (index < 0 || index >= std::ssize(levelSections)) return;
   const ThemeProperty* look = themeProperties->Find(levelSections[index]->theme);
   if (!look) return;
-  // LATER(Environment): the fog colour becomes look->fogColor and the sky look->skyMaterial
+  Environment::SetFogColor(look->fogColor);
+  Environment::SetSky(look->skyMaterial);
   // LATER(CamFollow): the start colour of every one of CamFollow's airstreaks becomes look->fogColor
 }
 

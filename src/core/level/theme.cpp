@@ -1,12 +1,13 @@
 #include "core/level/theme.h"
 
 #include "engine/scene/type.h"
+#include "engine/render/sky.h"
 
 namespace dravik {
 
 void ThemeProperty::Describe(Type<ThemeProperty>& type) {
   type.Field("theme", &ThemeProperty::theme).Field("fogColor", &ThemeProperty::fogColor);
-  // LATER(Sky): type.Field("skyMaterial", &ThemeProperty::skyMaterial).Required();
+  type.Field("skyMaterial", &ThemeProperty::skyMaterial).Required();
 }
 
 void ThemeProperties::Describe(Type<ThemeProperties>& type) {
