@@ -2,6 +2,9 @@
 
 namespace dravik {
 
-void RegisterComponentTypes() { RegisterPropTypes(); }
+void RegisterComponentTypes() {
+  RegisterCoreTypes();
+  RegisterPropTypes();
+}
 
 }  // namespace dravik

@@ -5,6 +5,8 @@ namespace dravik {
 /// Makes the game's components known to the content loader.
 void RegisterComponentTypes();
 
+void RegisterCoreTypes();
+
 void RegisterPropTypes();
 
 }  // namespace dravik

@@ -16,15 +16,9 @@ struct ClassRule {
 
 /// The first rule that fits either the hover or the rank holds.
 constexpr ClassRule kClassRules[] = {
-    {"GATIMAAN", 1},
-    {"LAAL VIMAAN", 1, 4, 6},
-    {"PUSHPAK", 2, 7, 12},
-    {"UDANTASHTARI", 3},
-    {"NEELYAAN", 3, 13, 18},
-    {"DRUTYAAN", 4, 19, 24},
-    {"TIRYAKYAAN", 5},
-    {"BAGHYAAN", 5, 25, 30},
-    {"CHATUSHKON", 6, 31, std::numeric_limits<int>::max()},
+    {"GATIMAAN", 1},     {"LAAL VIMAAN", 1, 4, 6}, {"PUSHPAK", 2, 7, 12},
+    {"UDANTASHTARI", 3}, {"NEELYAAN", 3, 13, 18},  {"DRUTYAAN", 4, 19, 24},
+    {"TIRYAKYAAN", 5},   {"BAGHYAAN", 5, 25, 30},  {"CHATUSHKON", 6, 31, std::numeric_limits<int>::max()},
 };
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include "core/level/level_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/render/environment.h"
 #include "engine/runtime/app.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
-#include "engine/render/environment.h"
 
 namespace dravik {
 
@@ -76,9 +76,10 @@ void GameManager::OnStarted() {
 }
 
 void GameManager::PrepareScreens() {
-  // LATER(MenuSystem): mainMenu = menuSystem->GetScreen("MainMenu"); likewise "PauseMenu" "RestartMenu" "StoreMenu" "DailyBonusGRP" "BankMenu" "SettingsButtonsGRP" "WindowGameCredits" "Stats Window" "SkipMissionsWindow" "InsufficientCoinMenu" "RateUsPop"
-  // LATER(OpacityGroup): screenFade->SetAlpha(0);
-  // LATER(StoreMenu): switch the store screen on, its child "ShopItems" on and off, and the screen off, so that its components are created
+  // LATER(MenuSystem): mainMenu = menuSystem->GetScreen("MainMenu"); likewise "PauseMenu" "RestartMenu" "StoreMenu"
+  // "DailyBonusGRP" "BankMenu" "SettingsButtonsGRP" "WindowGameCredits" "Stats Window" "SkipMissionsWindow"
+  // "InsufficientCoinMenu" "RateUsPop" LATER(OpacityGroup): screenFade->SetAlpha(0); LATER(StoreMenu): switch the store
+  // screen on, its child "ShopItems" on and off, and the screen off, so that its components are created
 }
 
 void GameManager::OnFrame() {
@@ -108,8 +109,9 @@ void GameManager::HandleBackKey() {
 }
 
 void GameManager::CloseCurrentScreen() {
-  // LATER(MenuSystem): by menuSystem->CurrentScreen(): restart menu (click "RestartMenu/Revive/ButtonClose" or "RestartMenu/Crash/CrashGRP/ButtonHome"), settings
-  // LATER(StoreMenu): by the current screen: store, home (quit window, exit ad), bank, credits, stats, skip missions, not enough coins, rate us, daily bonus
+  // LATER(MenuSystem): by menuSystem->CurrentScreen(): restart menu (click "RestartMenu/Revive/ButtonClose" or
+  // "RestartMenu/Crash/CrashGRP/ButtonHome"), settings LATER(StoreMenu): by the current screen: store, home (quit
+  // window, exit ad), bank, credits, stats, skip missions, not enough coins, rate us, daily bonus
 }
 
 void GameManager::OnFocusChanged(bool hasFocus) {

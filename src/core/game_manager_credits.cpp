@@ -2,9 +2,9 @@
 #include "core/gstrings.h"
 #include "core/level/level_manager.h"
 #include "engine/content/scene_loader.h"
+#include "engine/render/mesh_merger.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
-#include "engine/render/mesh_merger.h"
 
 namespace dravik {
 namespace {
@@ -93,7 +93,8 @@ void GameManager::CheckRecord() {
     // LATER(HUD): if (!brokenRecord) menuSystem->HUD()->OnNewRecord();
     brokenRecord = true;
     SetRecordDistance();
-  } else if (!hasShownBanner && distance >= std::max(targetDistance - levelManager->horizonDist, kShortestMarkedRecord)) {
+  } else if (!hasShownBanner &&
+             distance >= std::max(targetDistance - levelManager->horizonDist, kShortestMarkedRecord)) {
     CelebrateNewRecord();
     hasShownBanner = true;
   }

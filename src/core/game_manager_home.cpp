@@ -123,7 +123,8 @@ void GameManager::ShowFirstScreen() {
 }
 
 void GameManager::FadeOutScreen([[maybe_unused]] float seconds) {
-  // LATER(OpacityGroup): drop [[maybe_unused]]; if the fader's object is active: SimpleTweener::AddTween its alpha to 0 over `seconds`, then switch the object off
+  // LATER(OpacityGroup): drop [[maybe_unused]]; if the fader's object is active: SimpleTweener::AddTween its alpha to 0
+  // over `seconds`, then switch the object off
 }
 
 }  // namespace dravik

@@ -1,6 +1,6 @@
 #include "core/game_manager.h"
-#include "core/sound_manager.h"
 #include "core/gstrings.h"
+#include "core/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/runtime/app.h"

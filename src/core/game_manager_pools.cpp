@@ -6,7 +6,8 @@ namespace {
 using ObjectType = GameManager::ObjectType;
 
 /// In the order of ObjectType.
-constexpr std::array kPoolNames = {"ObsPool", "Powerups", "CoinStraight", "CoinCurve", "CoinZigZag", "CoinBag", "Friends"};
+constexpr std::array kPoolNames = {"ObsPool",    "Powerups", "CoinStraight", "CoinCurve",
+                                   "CoinZigZag", "CoinBag",  "Friends"};
 
 bool IsCoinPool(ObjectType type) { return type >= ObjectType::COIN_STRAIGHT && type <= ObjectType::COIN_BAG; }
 

@@ -1,6 +1,6 @@
 #include "core/game_manager.h"
-#include "core/helpers/persistent.h"
 #include "core/gstrings.h"
+#include "core/helpers/persistent.h"
 #include "core/level/level_manager.h"
 #include "core/sound_manager.h"
 #include "engine/runtime/app.h"
@@ -69,7 +69,8 @@ void GameManager::HideMenuSystem() {
 
 void GameManager::OnStartGame1() {
   // LATER(MenuSystem): storeMenu->Object().SetActive(false);
-  // LATER(FriendRescue): zero the friend counters; SelectFriendToRescue(); HUD ShowMissionPopup with the picture of friends[friendRescueIndex]
+  // LATER(FriendRescue): zero the friend counters; SelectFriendToRescue(); HUD ShowMissionPopup with the picture of
+  // friends[friendRescueIndex]
   Schedule("OnStartGame2", kStartStepSeconds);
 }
 

@@ -100,7 +100,8 @@ void SoundManager::PlayMusic(std::string_view trackName) {
   source.SetPosition(0);
   source.SetVolume(IsMusicOn() ? 1 : 0);
   if (!IsMusicOn()) return;
-  if (trackName == kMenuMusic) instance->Restart(instance->fade, instance->FadeMusic(0, volumeBefore, kMenuMusicFadeIn));
+  if (trackName == kMenuMusic)
+    instance->Restart(instance->fade, instance->FadeMusic(0, volumeBefore, kMenuMusicFadeIn));
   if (track || trackName.empty()) source.Play();
 }
 
@@ -135,7 +136,8 @@ Routine SoundManager::FadeOutAndPause(float seconds) {
 
 void SoundManager::PauseSound() {
   interrupted.clear();
-  // LATER(MenuSystem): if (GameManager::MenuSystem()->CurrentScreen() == GameManager::instance->GetScreen("mainMenu")) return;
+  // LATER(MenuSystem): if (GameManager::MenuSystem()->CurrentScreen() == GameManager::instance->GetScreen("mainMenu"))
+  // return;
   for (const Ref<AudioSource>& source : {powerUpFxAudio, sfxAudio, musicAudio, dialogueAudio}) {
     // The pause's own chime is the one sound that has to go on.
     if (!source->IsPlaying() || source->Clip().Name() == "Pause") continue;

@@ -5,7 +5,8 @@
 namespace dravik {
 
 void Persistent::Describe(Type<Persistent>& type) {
-  type.State("deathCountForRateUs", &Persistent::deathCountForRateUs).State("willShowRateUs", &Persistent::willShowRateUs);
+  type.State("deathCountForRateUs", &Persistent::deathCountForRateUs)
+      .State("willShowRateUs", &Persistent::willShowRateUs);
 }
 
 void Persistent::OnCreated() {

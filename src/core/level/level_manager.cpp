@@ -82,7 +82,8 @@ float LevelManager::RoadSpeed() const {
   const GAMESTATE state = GameManager::GameState();
   if (state == GAMESTATE::Menu) return kMenuSpeed;
   if (state == GAMESTATE::GameOver || state == GAMESTATE::Paused || (isRevived && !GameManager::IsInPlay())) return 0;
-  // LATER(PlayerControl): return GameManager::Player()->playerState == PlayerState::Dead ? 0 : GameManager::Player()->Speed();
+  // LATER(PlayerControl): return GameManager::Player()->playerState == PlayerState::Dead ? 0 :
+  // GameManager::Player()->Speed();
   return kMenuSpeed;
 }
 
@@ -103,9 +104,11 @@ void LevelManager::GenerateBlocks() {
 }
 
 void LevelManager::FillBlock([[maybe_unused]] LevelSection& section, [[maybe_unused]] SceneObject& block) {
-  // LATER(PowerupSpawner): if (section.PowerupSpawner() && !GameManager::instance->isPowersActive) the block's ThemePieceInfo.powerup = SpawnPowerups(block); withPowerUp = one was placed
+  // LATER(PowerupSpawner): if (section.PowerupSpawner() && !GameManager::instance->isPowersActive) the block's
+  // ThemePieceInfo.powerup = SpawnPowerups(block); withPowerUp = one was placed
   if (!GameManager::IsInPlay() && GameManager::GameState() != GAMESTATE::AboutToPlay) return;
-  // LATER(ObstaclePatternManager): drop both [[maybe_unused]]; GeneratePattern(block, withPowerUp) when the section has one, else StartObstacles() when the block's ThemePieceInfo.isIntegratedObstacles
+  // LATER(ObstaclePatternManager): drop both [[maybe_unused]]; GeneratePattern(block, withPowerUp) when the section has
+  // one, else StartObstacles() when the block's ThemePieceInfo.isIntegratedObstacles
 }
 
 void LevelManager::RetireOldestBlock() {

@@ -14,7 +14,8 @@ void LevelManager::CheckContent() const {
   if (kBlockSize <= 0 || std::max(horizonDist, horizonMenuDist) > (kBlocksOnRoad - 1) * kBlockSize) {
     throw BadContent("four blocks must reach from behind the hero to the horizon");
   }
-  // LATER(SequentialSection): if (std::ssize(themeStartPoints) <= kWrapStartPoint) throw BadContent("there must be five start points or more");
+  // LATER(SequentialSection): if (std::ssize(themeStartPoints) <= kWrapStartPoint) throw BadContent("there must be five
+  // start points or more");
 }
 
 int LevelManager::StartMenuSection() {

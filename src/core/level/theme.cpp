@@ -1,7 +1,7 @@
 #include "core/level/theme.h"
 
-#include "engine/scene/type.h"
 #include "engine/render/sky.h"
+#include "engine/scene/type.h"
 
 namespace dravik {
 
