@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline_player.h"
 #include "engine/audio/audio_source.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/volume.h"
 #include "engine/render/camera.h"
@@ -20,6 +21,8 @@ void RegisterEngineTypes() {
   Types::Register<Animator, TimelinePlayer>();
 
   Types::Register<AudioListener, AudioSource>();
+
+  Types::Register<ParticleEmitter>();
 
   Types::Register<BoxVolume, CapsuleVolume, RigidBody, SphereVolume>();
 

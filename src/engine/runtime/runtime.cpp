@@ -9,6 +9,7 @@
 #include "engine/content/project.h"
 #include "engine/content/scene_loader.h"
 #include "engine/input/input.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/physics.h"
 #include "engine/runtime/app.h"
 #include "engine/runtime/engine_types.h"
@@ -59,7 +60,7 @@ void RunGameFrame(float realSeconds, const std::function<void()>& draw) {
   Animations::Step();
 
   Scene::RunLateFrame();
-  // LATER(Particles): Particles::Update();
+  Particles::Update();
   // LATER(Ui): Ui::Layout();
   if (draw) draw();
 
