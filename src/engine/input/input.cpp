@@ -111,6 +111,7 @@ InputState state;
 bool Input::IsHeld(Key key) { return state.held[Bit(key)]; }
 bool Input::WasPressed(Key key) { return state.changed[Bit(key)] && IsHeld(key); }
 bool Input::WasReleased(Key key) { return state.changed[Bit(key)] && !IsHeld(key); }
+void Input::Consume(Key key) { state.changed[Bit(key)] = false; }
 std::span<const Touch> Input::Touches() { return state.touches; }
 std::optional<Vec2> Input::Hover() { return state.hover; }
 float Input::Wheel() { return state.wheel; }

@@ -65,6 +65,8 @@ class Input {
   static bool IsHeld(Key key);
   static bool WasPressed(Key key);
   static bool WasReleased(Key key);
+  /// For the rest of the frame the key no longer reads as just pressed or released.
+  static void Consume(Key key);
 
   /// The fingers in the order they came down, with those that lifted in this frame.
   static std::span<const Touch> Touches();

@@ -1,11 +1,11 @@
 #include "engine/runtime/display.h"
 
 #include "engine/runtime/app.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 
-// LATER(Ui): renderer([this](PixelSize) { Ui::Draw(painter); })
-Display::Display() = default;
+Display::Display() : renderer([this](PixelSize) { Ui::Draw(painter); }) {}
 
 void Display::DrawToWindow() { renderer.DrawToWindow(App::ScreenSize()); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ class Display {
   DrawStats Stats() const { return renderer.Stats(); }
 
  private:
-  // LATER(Ui): Painter painter;
+  Painter painter;
   Renderer renderer;
 };
 

@@ -14,6 +14,16 @@
 #include "engine/render/mesh_merger.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/type.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/opacity_group.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_rect.h"
 
 namespace engine {
 
@@ -27,6 +37,8 @@ void RegisterEngineTypes() {
   Types::Register<BoxVolume, CapsuleVolume, RigidBody, SphereVolume>();
 
   Types::Register<Atmosphere, Bloom, Camera, ContactShadow, Light, MeshMerger, MeshRenderer, Vignette>();
+
+  Types::Register<Button, Canvas, Image, Label, Layout, OpacityGroup, ScrollView, Slider, Toggle, ToggleGroup, UiRect>();
 }
 
 }  // namespace engine

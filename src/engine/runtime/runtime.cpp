@@ -17,6 +17,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
+#include "engine/ui/ui.h"
 #include "engine/tween/tweens.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ void RunGameFrame(float realSeconds, const std::function<void()>& draw) {
   SceneLoader::Advance();
   Time::Advance(realSeconds);
   Input::BeginFrame(Time::RealDelta());
-  // LATER(Ui): Ui::ProcessInput();
+  Ui::ProcessInput();
 
   Scene::RunStarts();
   while (Time::TakePhysicsStep()) {
@@ -61,7 +62,7 @@ void RunGameFrame(float realSeconds, const std::function<void()>& draw) {
 
   Scene::RunLateFrame();
   Particles::Update();
-  // LATER(Ui): Ui::Layout();
+  Ui::Layout();
   if (draw) draw();
 
   Scene::EndFrame();
@@ -71,9 +72,10 @@ void RunGameFrame(float realSeconds, const std::function<void()>& draw) {
 void RunOverlayFrame(Overlay& overlay, float realSeconds, const std::function<void()>& draw) {
   const float seconds = std::min(realSeconds, Time::kLongestFrame);
   Input::BeginFrame(seconds);
-  // LATER(Ui): Ui::ProcessInput(), for the canvas of overlay.Object() alone
+  Ui::Layout(overlay.Object());
+  Ui::ProcessInput();
   if (overlay.IsActiveAndEnabled()) Guarded(overlay, [&] { overlay.OnOverlayFrame(seconds); });
-  // LATER(Ui): Ui::Layout();
+  Ui::Layout();
   if (draw) draw();
 }
 
@@ -115,7 +117,7 @@ void Runtime::Quit() {
 void Runtime::Reset() {
   SceneLoader::Cancel();
   Scene::Clear();
-  // LATER(Ui): Ui::Reset();
+  Ui::Reset();
   AssetCache::Clear();
   TakeAnswers();
   Input::Reset();

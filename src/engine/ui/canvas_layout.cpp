@@ -1,0 +1,72 @@
+#include "engine/ui/canvas_layout.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
+
+namespace engine {
+namespace {
+
+/// From the units of an object, whose rectangle is `area`, to those of its parent.
+PlaneTransform LocalTransform(const SceneObject& object, const Rect& area, Vec2 pivot) {
+  const Quat rotation = object.LocalRotation();
+  const Vec3 scale = object.LocalScale();
+  PlaneTransform local{.xAxis = Vec2(rotation * kRight) * scale.x, .yAxis = Vec2(rotation * kUp) * scale.y};
+  local.origin = area.At(pivot) + Vec2(object.LocalPosition()) + local.Direction(area.Center() - area.At(pivot));
+  return local;
+}
+
+}  // namespace
+
+void CanvasLayout::Run(Vec2 screenSize) {
+  canvases.clear();
+  Canvas::active.ForEach([&](Canvas& canvas) {
+    canvases.insert(std::ranges::upper_bound(canvases, canvas.order, {}, &Canvas::order), &canvas);
+  });
+
+  const Vec2 fit = screenSize / Canvas::kReferenceSize;
+  Placement window;
+  window.canvasScale = std::min(fit.x, fit.y);
+  window.area = Rect::Around(Vec2(0), screenSize / window.canvasScale);
+  window.toPixels = {{window.canvasScale, 0}, {0, window.canvasScale}, screenSize / 2.f};
+  window.clip = {Vec2(0), screenSize};
+
+  elements.clear();
+  for (Canvas* canvas : canvases) {
+window.takesInput = !onlyInput || canvas->Object().IsWithin(*onlyInput);
+Place(canvas->Object(), window);
+}
+}
+
+void CanvasLayout::Place(SceneObject& object, const Placement& parent) {
+  const std::size_t first = elements.size();
+  UiRect* rect = object.Get<UiRect>().Pointer();
+  ForEachElement(object, [&](UiElement& element) { elements.emplace_back(&element); });
+  const auto own = std::span(elements).subspan(first);
+
+  const Rect area = rect ? rect->Resolve(parent.area) : parent.area;
+  Placement placement = parent;
+  placement.area = Rect::Around(Vec2(0), area.Size());
+  placement.toPixels = parent.toPixels * LocalTransform(object, area, rect ? rect->Pivot() : Vec2(0.5f));
+  for (const Ref<UiElement>& element : own) {
+    element->Adjust(placement);
+    if (element->TakesDrags()) placement.dragTaker = element;
+  }
+  for (const Ref<UiElement>& element : own) element->placement = placement;
+  for (const Ref<UiElement>& element : own) element->PrepareChildren(placement);
+
+  ForEachActiveChild(object, [&](SceneObject& child) {
+    if (std::ranges::none_of(canvases, [&](Canvas* canvas) { return &canvas->Object() == &child; })) Place(child, placement);
+  });
+}
+
+UiElement* CanvasLayout::ElementAt(Vec2 pixel) const {
+  for (std::size_t i = elements.size(); i-- > 0;) {
+    UiElement* element = elements[i].Pointer();
+    if (element && element->CatchesPointer() && element->Placed().opacity > 0 && element->Placed().Contains(pixel)) {
+      return element;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace engine

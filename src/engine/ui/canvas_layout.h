@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_element.h"
+
+namespace engine {
+
+class Canvas;
+
+template <class Visit>
+void ForEachElement(SceneObject& object, Visit&& visit) {
+  for (const auto& component : object.Components()) {
+    auto* element = dynamic_cast<UiElement*>(component.get());
+    if (element && element->IsEnabled()) visit(*element);
+  }
+}
+
+template <class Visit>
+void ForEachActiveChild(const SceneObject& object, Visit&& visit) {
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    SceneObject& child = *object.Child(i);
+    if (child.IsActive()) visit(child);
+  }
+}
+
+/// Places everything on the active canvases and keeps the elements in drawing order.
+class CanvasLayout {
+ public:
+  void Run(Vec2 screenSize);
+
+  std::span<const Ref<UiElement>> Elements() const { return elements; }
+  /// The topmost visible element that catches the pointer at this pixel.
+  UiElement* ElementAt(Vec2 pixel) const;
+
+  /// When set, only the canvases at or below this object take input.
+  Ref<SceneObject> onlyInput;
+
+ private:
+  void Place(SceneObject& object, const Placement& parent);
+
+  std::vector<Canvas*> canvases;
+  std::vector<Ref<UiElement>> elements;
+};
+
+}  // namespace engine
