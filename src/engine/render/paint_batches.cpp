@@ -13,7 +13,8 @@ constexpr int kIndicesPerQuad = 6;
 std::vector<std::uint16_t> QuadIndices(std::size_t quads) {
   std::vector<std::uint16_t> indices;
   for (std::size_t quad = 0; quad < quads; ++quad) {
-    for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
+    for (const std::size_t corner : {0, 1, 2, 0, 2, 3})
+      indices.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
   }
   return indices;
 }

@@ -87,7 +87,7 @@ void Painter::Picture(const Rect& area, const Texture& texture, const Rect& uv, 
     quad[i] = {.position = transform.Apply(area.At(kCorners[i])),
                .place = uv.At(kCorners[i]),
                .color = Packed(tint),
-.shape = Vec4(kLuminance * dullness, 1 - dullness)};
+               .shape = Vec4(kLuminance * dullness, 1 - dullness)};
   }
   batches->Add({.brush = Brush::Picture, .clip = clip, .texture = &texture}, quad);
 }

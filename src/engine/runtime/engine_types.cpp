@@ -38,7 +38,8 @@ void RegisterEngineTypes() {
 
   Types::Register<Atmosphere, Bloom, Camera, ContactShadow, Light, MeshMerger, MeshRenderer, Vignette>();
 
-  Types::Register<Button, Canvas, Image, Label, Layout, OpacityGroup, ScrollView, Slider, Toggle, ToggleGroup, UiRect>();
+  Types::Register<Button, Canvas, Image, Label, Layout, OpacityGroup, ScrollView, Slider, Toggle, ToggleGroup,
+                  UiRect>();
 }
 
 }  // namespace engine

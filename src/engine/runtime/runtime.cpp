@@ -17,8 +17,8 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
-#include "engine/ui/ui.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 namespace {

@@ -1,13 +1,14 @@
 #include "engine/ui/button.h"
 
-#include "engine/scene/type.h"
 #include "engine/input/input.h"
+#include "engine/scene/type.h"
 #include "engine/ui/ui.h"
 
 namespace engine {
 
 void Button::Describe(Type<Button>& type) {
-  type.Base<Control>().Shorthand("button")
+  type.Base<Control>()
+      .Shorthand("button")
       .Field("onClick", &Button::onClick)
       .Field("onPress", &Button::onPress)
       .Field("onRelease", &Button::onRelease)

@@ -32,9 +32,9 @@ void CanvasLayout::Run(Vec2 screenSize) {
 
   elements.clear();
   for (Canvas* canvas : canvases) {
-window.takesInput = !onlyInput || canvas->Object().IsWithin(*onlyInput);
-Place(canvas->Object(), window);
-}
+    window.takesInput = !onlyInput || canvas->Object().IsWithin(*onlyInput);
+    Place(canvas->Object(), window);
+  }
 }
 
 void CanvasLayout::Place(SceneObject& object, const Placement& parent) {
@@ -55,7 +55,8 @@ void CanvasLayout::Place(SceneObject& object, const Placement& parent) {
   for (const Ref<UiElement>& element : own) element->PrepareChildren(placement);
 
   ForEachActiveChild(object, [&](SceneObject& child) {
-    if (std::ranges::none_of(canvases, [&](Canvas* canvas) { return &canvas->Object() == &child; })) Place(child, placement);
+    if (std::ranges::none_of(canvases, [&](Canvas* canvas) { return &canvas->Object() == &child; }))
+      Place(child, placement);
   });
 }
 

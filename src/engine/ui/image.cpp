@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/scene/type.h"
 #include "engine/render/painter.h"
+#include "engine/scene/type.h"
 
 namespace engine {
 namespace {
@@ -19,7 +19,8 @@ Gradient Gradient::FromNode(const Node& node) {
 }
 
 void Image::Describe(Type<Image>& type) {
-  type.Shorthand("image").Field("color", &Image::color)
+  type.Shorthand("image")
+      .Field("color", &Image::color)
       .Field("amount", &Image::Amount, &Image::SetAmount)
       .Field("blocks", &Image::blocks)
       .Field("fill", &Image::fill)

@@ -2,14 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/type.h"
 #include "engine/render/painter.h"
+#include "engine/scene/type.h"
 #include "engine/ui/font.h"
 
 namespace engine {
 
 void Label::Describe(Type<Label>& type) {
-  type.Shorthand("label").Field("text", &Label::Text, &Label::SetText)
+  type.Shorthand("label")
+      .Field("text", &Label::Text, &Label::SetText)
       .Field("size", &Label::size)
       .Field("align", &Label::align)
       .Field("wrap", &Label::wrap)

@@ -7,7 +7,8 @@
 namespace engine {
 
 void Layout::Describe(Type<Layout>& type) {
-  type.Shorthand("layout").Field("kind", &Layout::kind)
+  type.Shorthand("layout")
+      .Field("kind", &Layout::kind)
       .Field("align", &Layout::align)
       .Field("spacing", &Layout::spacing)
       .Field("padding", &Layout::padding)
@@ -60,7 +61,8 @@ void Layout::ArrangeLine(const Rect& room, Vec2 content) {
 
   float start = stretchers > 0 ? 0 : spare * AlignShare();
   for (const Cell& cell : cells) {
-    const float length = cell.size[axis] * squeeze + (cell.rect->Stretches(axis) ? spare / static_cast<float>(stretchers) : 0);
+    const float length =
+        cell.size[axis] * squeeze + (cell.rect->Stretches(axis) ? spare / static_cast<float>(stretchers) : 0);
     Rect slot = room;
     slot.min[axis] = kind == Kind::Row ? room.min.x + start : room.max.y - start - length;
     slot.max[axis] = slot.min[axis] + length;

@@ -6,7 +6,8 @@
 namespace engine {
 
 void OpacityGroup::Describe(Type<OpacityGroup>& type) {
-  type.Shorthand("alpha").Field("alpha", &OpacityGroup::Alpha, &OpacityGroup::SetAlpha)
+  type.Shorthand("alpha")
+      .Field("alpha", &OpacityGroup::Alpha, &OpacityGroup::SetAlpha)
       .Field("interactable", &OpacityGroup::interactable);
 }
 

@@ -47,7 +47,8 @@ void Pointers::Move(Press& press, const Touch& touch) {
   if (!press.isDragging) {
     if (glm::distance(press.start, touch.position) < kDragThreshold * taker->Placed().canvasScale) return;
     press.isDragging = true;
-    if (UiElement* target = std::exchange(press.target, {}).Pointer()) Guarded(*target, [&] { target->OnPointerUp(false); });
+    if (UiElement* target = std::exchange(press.target, {}).Pointer())
+      Guarded(*target, [&] { target->OnPointerUp(false); });
   }
   Guarded(*taker, [&] { taker->OnDrag({touch.position, touch.delta}); });
 }

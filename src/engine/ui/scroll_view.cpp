@@ -1,7 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
-#include "engine/scene/type.h"
 #include "engine/render/painter.h"
+#include "engine/scene/type.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_rect.h"
 
@@ -19,7 +19,8 @@ constexpr float kBarInset = 3;
 }  // namespace
 
 void ScrollView::Describe(Type<ScrollView>& type) {
-  type.Field("content", &ScrollView::content).Required()
+  type.Field("content", &ScrollView::content)
+      .Required()
       .Field("horizontal", &ScrollView::horizontal)
       .Field("barColor", &ScrollView::barColor)
       .State("offset", &ScrollView::offset)
@@ -80,9 +81,9 @@ void ScrollView::Draw(Painter& painter) {
   const float window = track.Size()[Axis()];
   const float length = window * window / (window + range);
   const float start = (window - length) * offset / range;
-  const Rect bar = horizontal
-                       ? Rect{{track.min.x + start, track.min.y}, {track.min.x + start + length, track.min.y + kBarWidth}}
-                       : Rect{{track.max.x - kBarWidth, track.max.y - start - length}, {track.max.x, track.max.y - start}};
+  const Rect bar =
+      horizontal ? Rect{{track.min.x + start, track.min.y}, {track.min.x + start + length, track.min.y + kBarWidth}}
+                 : Rect{{track.max.x - kBarWidth, track.max.y - start - length}, {track.max.x, track.max.y - start}};
   painter.Box(bar, {.top = barColor, .bottom = barColor, .radius = kBarWidth}, Placed().area);
 }
 

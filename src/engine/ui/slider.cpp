@@ -13,7 +13,8 @@ constexpr float kThinnestFill = 1e-6f;
 }  // namespace
 
 void Slider::Describe(Type<Slider>& type) {
-  type.Base<Control>().Shorthand("slider")
+  type.Base<Control>()
+      .Shorthand("slider")
       .Field("min", &Slider::min)
       .Field("max", &Slider::max)
       .Field("value", &Slider::value)

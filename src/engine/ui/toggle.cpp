@@ -1,12 +1,13 @@
 #include "engine/ui/toggle.h"
 
-#include "engine/scene/type.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/type.h"
 
 namespace engine {
 
 void Toggle::Describe(Type<Toggle>& type) {
-  type.Base<Control>().Shorthand("toggle")
+  type.Base<Control>()
+      .Shorthand("toggle")
       .Field("isOn", &Toggle::isOn)
       .Field("onChange", &Toggle::onChange)
       .Field("whenOn", &Toggle::whenOn)

@@ -78,8 +78,9 @@ void Ui::ProcessInput() {
 }
 
 void Ui::Layout(Ref<SceneObject> onlyInput) {
- layout.onlyInput = onlyInput;
- layout.Run(App::ScreenSize()); }
+  layout.onlyInput = onlyInput;
+  layout.Run(App::ScreenSize());
+}
 
 void Ui::Draw(Painter& painter) {
   painter.Begin(App::ScreenSize());

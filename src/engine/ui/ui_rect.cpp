@@ -8,7 +8,8 @@
 namespace engine {
 
 void UiRect::Describe(Type<UiRect>& type) {
-  type.Shorthand("rect").Field("anchor", &UiRect::anchors)
+  type.Shorthand("rect")
+      .Field("anchor", &UiRect::anchors)
       .Field("at", &UiRect::at)
       .Field("size", &UiRect::size)
       .Field("margin", &UiRect::margin)

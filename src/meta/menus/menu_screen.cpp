@@ -49,7 +49,8 @@ void MenuScreen::StartTweens(float opacity, Vec2 from, Vec2 to, float fade, Call
   const auto slide = [this](Vec2 position) { rectXfm->SetAnchoredPosition(position); };
   const auto blend = [this](float alpha) { canvasGroup->SetAlpha(alpha); };
   posTween = Tweens::Value(*this, from, to, fade, slide).RealTime();
-  alphaTween = Tweens::Value(*this, canvasGroup->Alpha(), opacity, fade, blend).RealTime().OnComplete(std::move(callback));
+  alphaTween =
+      Tweens::Value(*this, canvasGroup->Alpha(), opacity, fade, blend).RealTime().OnComplete(std::move(callback));
 }
 
 }  // namespace dravik

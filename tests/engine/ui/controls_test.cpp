@@ -144,7 +144,8 @@ TEST_F(ControlsTest, DraggingAListScrollsItWithoutClickingAndClipsItsRows) {
 TEST_F(ControlsTest, TheFocusMovesToNeighboursAndStaysInsideAPopup) {
   Show(Square("A", "[-200, 0]") + Square("B", "0", "firstFocus: true") + Square("Below", "[-180, -200]") +
        "Popup: {active: false, image: {blocks: true}, children: {" + Square("Ok", "[300, 0]") + "}}");
-  for (const auto& [key, expected] : {std::pair{Key::Left, "B"}, {Key::Left, "A"}, {Key::Left, "A"}, {Key::Down, "Below"}}) {
+  for (const auto& [key, expected] :
+       {std::pair{Key::Left, "B"}, {Key::Left, "A"}, {Key::Left, "A"}, {Key::Down, "Below"}}) {
     Press(key);
     EXPECT_EQ(Focused(), expected);
   }
