@@ -50,7 +50,8 @@ TEST_F(RiderAnimation, TheSecondJumpGoesHigherAndAThirdWaitsForTheGround) {
 }
 
 TEST_F(RiderAnimation, EveryWayOnFromACrashPutsHimBackOnHisHover) {
-  const std::pair<const char*, const char*> ways[] = {{"Revive", "Ride"}, {"ShowCase", "Home"}, {"FACE_BOSS", "FaceBoss"}};
+  const std::pair<const char*, const char*> ways[] = {
+      {"Revive", "Ride"}, {"ShowCase", "Home"}, {"FACE_BOSS", "FaceBoss"}};
   for (const auto& [parameter, state] : ways) {
     Trigger("Jump", 0.2f);
     Trigger("Dead", 2);
