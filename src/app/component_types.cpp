@@ -5,6 +5,7 @@ namespace dravik {
 void RegisterComponentTypes() {
   RegisterCoreTypes();
   RegisterPropTypes();
+  RegisterPowerTypes();
 }
 
 }  // namespace dravik

@@ -9,4 +9,6 @@ void RegisterCoreTypes();
 
 void RegisterPropTypes();
 
+void RegisterPowerTypes();
+
 }  // namespace dravik

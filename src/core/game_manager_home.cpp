@@ -6,6 +6,7 @@
 #include "engine/runtime/app.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
+#include "hero/powers/powerup_manager.h"
 
 namespace dravik {
 namespace {
@@ -70,7 +71,7 @@ void GameManager::GamePauseHome() {
   justLaunch = LastRun::Ended;
   isPowersActive = false;
   BankCredits();
-  // LATER(PowerupManager): PowerupManager::CancelAllPowerups();
+  PowerupManager::CancelAllPowerups();
   // LATER(PlayerControl): player->Reset();
   levelManager->Reset(true);
   runType = "newgame";

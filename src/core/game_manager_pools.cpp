@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "hero/powers/powerup_spawner.h"
 
 namespace dravik {
 namespace {
@@ -34,7 +35,7 @@ Ref<SceneObject> GameManager::FindOrMakeObject(Ref<SceneObject> original, Ref<Sc
 void GameManager::ResetObject(Ref<SceneObject> object, ObjectType type) {
   if (!object || !instance || type == ObjectType::COIN_BAG) return;
   object->SetParent(Pool(type));
-  // LATER(PowerupSpawner): if (type == ObjectType::POWERUP) PowerupSpawner::willSpawnPoweups = true;
+  if (type == ObjectType::POWERUP) PowerupSpawner::willSpawnPoweups = true;
 }
 
 }  // namespace dravik

@@ -6,6 +6,7 @@
 #include "engine/runtime/app.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
+#include "hero/powers/powerup_manager.h"
 
 namespace dravik {
 namespace {
@@ -157,14 +158,14 @@ void GameManager::HasRevived() {
 }
 
 void GameManager::GameOver() {
-  // LATER(PowerupManager): PowerupManager::CancelAllPowerups();
+  PowerupManager::CancelAllPowerups();
   SetRecordDistance();
   GameOut();
 }
 
 void GameManager::GameOut() {
   App::SetTargetFrameRate(kMenuFrameRate);
-  // LATER(PowerupManager): PowerupManager::CancelAllPowerups();
+  PowerupManager::CancelAllPowerups();
   // LATER(InfoPopup): infoPopup->Object().SetActive(false);
   isPowersActive = false;
   justLaunch = LastRun::Ended;
