@@ -8,6 +8,7 @@
 #include "engine/runtime/app.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
+#include "hero/powers/boost_control.h"
 
 namespace dravik {
 
@@ -16,7 +17,7 @@ void GameManager::Describe(Type<GameManager>& type) {
   type.Field("levelManager", &GameManager::levelManager).Required();
   // LATER(PlayerControl): type.Field("player", &GameManager::player).Required();
   // LATER(MenuSystem): type.Field("menuSystem", &GameManager::menuSystem).Required();
-  // LATER(BoostControl): type.Field("_boostControl", &GameManager::_boostControl).Required();
+  type.Field("_boostControl", &GameManager::_boostControl).Required();
   // LATER(CoinText): type.Field("coinText", &GameManager::coinText).Required();
   // LATER(InfoPopup): type.Field("infoPopup", &GameManager::infoPopup).Required();
   // LATER(Label): type.Field("textFPS", &GameManager::textFPS);
@@ -38,6 +39,7 @@ void GameManager::Describe(Type<GameManager>& type) {
   DescribePause(type);
   DescribeHome(type);
   DescribeCredits(type);
+  DescribeFriends(type);
   DescribeDifficulty(type);
 }
 

@@ -6,11 +6,13 @@
 
 #include "core/game_events.h"
 #include "core/helpers/frame_rate_meter.h"
+#include "hero/rescue/friend.h"
 
 namespace dravik {
 
 class BoostControl;
 class CoinText;
+class Faces;
 class InfoPopup;
 class LevelManager;
 class MenuScreen;
@@ -214,6 +216,33 @@ class GameManager final : public Component, public GameEvents {
   int bigEnemiesKilledCount = 0;
   bool brokenRecord = false, hasShownBanner = false;
   Ref<SceneObject> newRecordCelebrationObject, celebration;
+
+  // ---- Friends to rescue: hero/rescue/game_manager_friends.cpp ----
+ public:
+  /// Takes the next friend in turn, whether or not the last one was rescued.
+  void SelectFriendToRescue();
+  static void FriendRescued(int friendIndex);
+  void ResetThisRaceFriendCount() { friendSave = {}; }
+  static int TotalFriendRescued();
+  static void SetTotalFriendRescued(int count);
+  Ref<Faces> FriendFaces() const { return friendFaces; }
+
+  static inline int friendRescueIndex = 0;
+  /// This run's rescues, by friend.
+  std::array<int, 5> friendSave = {};
+
+ private:
+  static void DescribeFriends(Type<GameManager>& type);
+  template <int Index>
+  int FriendSave() const {
+    return friendSave[Index];
+  }
+  Asset<Picture> PictureOfFriendToRescue() const;
+  Routine DisableFriendsGRP();
+
+  std::vector<Friend> friends;
+  Ref<Faces> friendFaces;
+  Ref<Animator> animFriendRescued;
 
   // ---- Pools: core/game_manager_pools.cpp ----
  public:

@@ -51,7 +51,7 @@ void GameManager::RestartGame() {
   levelManager->Reset(true);
   justLaunch = LastRun::PlayedAgain;
   reviveNumber = 0;
-  // LATER(FriendRescue): zero the friend counters
+  ResetThisRaceFriendCount();
   // LATER(RestartMenu): RestartMenu::instance->HideRestartMenu();
   // LATER(SelectItem): SelectItem::SelectActivePavo();
   // LATER(ReviveCoinCost): if (ReviveCoinCost::instance) ReviveCoinCost::instance->ResetAmount();
@@ -60,7 +60,7 @@ void GameManager::RestartGame() {
   LeaveRun();
   OnEnterStateMenus();
   // LATER(StoreMenu): OnShowStorePressed();
-  // LATER(FriendRescue): SelectFriendToRescue();
+  SelectFriendToRescue();
   // LATER(VAD): VAD::ShowInterstitialAd("Play_Again");
   // LATER(Analytics): "end_run"
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/runtime/app.h"
 #include "engine/scene/type.h"
+#include "hero/powers/boost_control.h"
 
 namespace dravik {
 namespace {
@@ -54,7 +55,7 @@ void GameManager::ResumeGame() {
   SoundManager::UnpauseMusic();
   // LATER(MenuSystem): pauseMenu->Hide(0, MenuScreen::TransitionDirection::Back, {});
   CountDownStart();
-  // LATER(BoostControl): _boostControl->HideBoosts();
+  _boostControl->HideBoosts();
   // LATER(HUD): menuSystem->HUD()->Show();
   App::SetTargetFrameRate(kPlayFrameRate);
 }
@@ -103,7 +104,7 @@ void GameManager::HideCountDown() {
     countdown->Play("Base Layer.New State");
     countdown->Object().SetActive(false);
   }
-  // LATER(FriendRescue): hide the friend-rescued banner 2 s later (DisableFriendsGRP)
+  instance->Start(instance->DisableFriendsGRP());
 }
 
 }  // namespace dravik

@@ -70,8 +70,9 @@ void GameManager::HideMenuSystem() {
 
 void GameManager::OnStartGame1() {
   // LATER(MenuSystem): storeMenu->Object().SetActive(false);
-  // LATER(FriendRescue): zero the friend counters; SelectFriendToRescue(); HUD ShowMissionPopup with the picture of
-  // friends[friendRescueIndex]
+  ResetThisRaceFriendCount();
+  SelectFriendToRescue();
+  // LATER(HUD): ShowMissionPopup(PictureOfFriendToRescue());
   Schedule("OnStartGame2", kStartStepSeconds);
 }
 
