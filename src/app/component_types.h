@@ -7,6 +7,8 @@ void RegisterComponentTypes();
 
 void RegisterCoreTypes();
 
+void RegisterHeroTypes();
+
 void RegisterPropTypes();
 
 void RegisterPowerTypes();

@@ -9,13 +9,14 @@
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
 #include "hero/powers/boost_control.h"
+#include "hero/player_control.h"
 
 namespace dravik {
 
 void GameManager::Describe(Type<GameManager>& type) {
   type.GoesFirst(1);
   type.Field("levelManager", &GameManager::levelManager).Required();
-  // LATER(PlayerControl): type.Field("player", &GameManager::player).Required();
+  type.Field("player", &GameManager::player).Required();
   // LATER(MenuSystem): type.Field("menuSystem", &GameManager::menuSystem).Required();
   type.Field("_boostControl", &GameManager::_boostControl).Required();
   // LATER(CoinText): type.Field("coinText", &GameManager::coinText).Required();
@@ -71,7 +72,7 @@ void GameManager::OnStarted() {
   // LATER(DateTimeManager): if (the stored last date is today) willShowDailyBonusMenu = false;
   Schedule("OnEnterStateMenus", 0);
   // LATER(Analytics): "Homescreen" with "Homescreenopened"
-  // LATER(PlayerControl): player->BtnDriveInput();
+  player->BtnDriveInput();
   // LATER(MainMenu): the home screen's coin text shows TotalCredits()
   // LATER(DailyBonus): start the free-gift button routine
   // LATER(HealthManager): if (!GStrings::ShowTutorial) refresh the home screen's hit-point rank text

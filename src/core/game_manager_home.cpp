@@ -7,6 +7,9 @@
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
 #include "hero/powers/powerup_manager.h"
+#include "hero/player_control.h"
+#include "world/intro/intro_villains.h"
+#include "hero/player_health.h"
 
 namespace dravik {
 namespace {
@@ -38,7 +41,7 @@ void GameManager::RestartHome() {
 void GameManager::OnShowMainMenu() {
   EndVexorBattle();
   LeaveRun();
-  // LATER(PlayerControl): player->weakSpeed = 0;
+  player->weakSpeed = 0;
   CancelScheduled();
   Schedule("OnEnterStateMenus", kMenusDelay);
   levelManager->Reset(true);
@@ -72,19 +75,19 @@ void GameManager::GamePauseHome() {
   isPowersActive = false;
   BankCredits();
   PowerupManager::CancelAllPowerups();
-  // LATER(PlayerControl): player->Reset();
+  player->Reset();
   levelManager->Reset(true);
   runType = "newgame";
 }
 
 void GameManager::LeaveRun() {
   isRevived = false;
-  // LATER(PlayerControl): player->Reset();
-  // LATER(IntroVillains): IntroVillains::instance->HideVillain();
+  player->Reset();
+  IntroVillains::instance->HideVillain();
   // LATER(VillainManager): VillainManager::instance->DravikDefeated();
   gameState = stateBeforePause = GAMESTATE::Menu;
   ResetDifficulty();
-  // LATER(PlayerControl): player->SetInitialInvincibility(true);
+  player->SetInitialInvincibility(true);
   Time::SetScale(1);
   // LATER(MenuSystem): menuSystem->ExitAll(kScreenFade); pauseMenu->Hide(0, MenuScreen::TransitionDirection::Back, {});
   HideCountDown();
@@ -97,7 +100,7 @@ void GameManager::LeaveRun() {
 }
 
 void GameManager::OnEnterStateMenus() {
-  // LATER(PlayerHealth): PlayerHealth::HideHPSlider();
+  PlayerHealth::HideHPSlider();
   // LATER(Tutorial): if (GStrings::ShowTutorial) { OnStartGame2(); player->isCheating = true; return; }
   // LATER(DailyBonus): if (Prefs::GetBool(GStrings::TutGifted) && tutorialCompletePop) tutorialCompletePop->Destroy();
   GamePlayerID();
@@ -111,7 +114,7 @@ void GameManager::OnEnterStateMenus() {
   creditMultiplier = 1;
   gameState = GAMESTATE::Menu;
   FadeOutScreen(kFaderSeconds);
-  // LATER(PlayerControl): player->SetInitialInvincibility(false);
+  player->SetInitialInvincibility(false);
   // LATER(HUD): menuSystem->HUD()->Hide();
   // LATER(MissionControl): PopulateHomeScreenMission();
   // LATER(DelayRateUs): start the delayed rate-us check

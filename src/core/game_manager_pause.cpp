@@ -6,6 +6,7 @@
 #include "engine/runtime/app.h"
 #include "engine/scene/type.h"
 #include "hero/powers/boost_control.h"
+#include "hero/player_control.h"
 
 namespace dravik {
 namespace {
@@ -27,8 +28,7 @@ void GameManager::DescribePause(Type<GameManager>& type) {
 }
 
 bool GameManager::HasCrashed() const {
-  // LATER(PlayerControl): return player->playerState == PlayerState::Dead;
-  return gameState == GAMESTATE::Dead;
+  return player->playerState == PlayerState::Dead;
 }
 
 void GameManager::PauseGame() {
@@ -63,7 +63,7 @@ void GameManager::ResumeGame() {
 void GameManager::CountDownStart() {
   // LATER(MenuSystem): menuSystem->ExitAll(kScreenFade);
   Time::SetScale(1);
-  // LATER(PlayerControl): player->SetInitialInvincibility(true);
+  player->SetInitialInvincibility(true);
   Restart(waitCountEnum, CountDown());
 }
 
@@ -81,10 +81,10 @@ Routine GameManager::CountDown() {
   waitCountEnum = {};
   co_await Seconds(kTouchGuardSeconds);
 
-  // LATER(PlayerControl): player->PauseButtonTouch(false);
+  player->PauseButtonTouch(false);
   co_await Seconds(kGraceSeconds);
 
-  // LATER(PlayerControl): player->SetInitialInvincibility(false);
+  player->SetInitialInvincibility(false);
   App::SetTargetFrameRate(kPlayFrameRate);
   isPowersActive = false;
 }

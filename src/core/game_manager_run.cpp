@@ -7,6 +7,10 @@
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
 #include "hero/powers/powerup_manager.h"
+#include "hero/player_control.h"
+#include "world/intro/intro_villains.h"
+#include "hero/player_animation_control.h"
+#include "hero/camera/cam_follow.h"
 
 namespace dravik {
 namespace {
@@ -56,13 +60,13 @@ void GameManager::DescribeRun(Type<GameManager>& type) {
 void GameManager::OnBoostGo() {
   // LATER(VAD): if (VAD::IsVideoAvailable()) return VAD::ShowBoostModeAd();
   Log::Info("NoAds");
-  // LATER(IntroVillains): IntroVillains::instance->VillainCome();
-  // LATER(PlayerControl): player->RotateTowardsvillain();
+  IntroVillains::instance->VillainCome();
+  player->RotateTowardsvillain();
 }
 
 void GameManager::HideMenuSystem() {
   GamePlayerID();
-  // LATER(PlayerControl): player->Reset();
+  player->Reset();
   ResetDifficulty();
   Time::SetScale(1);
   // LATER(MenuSystem): menuSystem->ExitAll(kScreenFade);
@@ -100,14 +104,14 @@ void GameManager::OnStartGame3() {
 void GameManager::OnStartGame4() {
   if (!IsInBossFight()) {
     gameState = GAMESTATE::Playing;
-    // LATER(PlayerControl): player->Object().SetActive(true);
+    player->Object().SetActive(true);
   }
-  // LATER(PlayerAnimationControl): PlayerAnimationControl::Revive();
+  PlayerAnimationControl::Revive();
   Schedule("OnStartGame5", kStartStepSeconds);
 }
 
 void GameManager::OnStartGame5() {
-  // LATER(CamFollow): CamFollow::CurvedWorldReset();
+  CamFollow::instance->CurvedWorldReset();
   // The very first run has no record worth celebrating.
   brokenRecord = targetDistance == 0;
   hasShownBanner = false;
@@ -147,7 +151,7 @@ void GameManager::ReducePavoUsesLeft() {
 }
 
 void GameManager::HasRevived() {
-  // LATER(PlayerAnimationControl): PlayerAnimationControl::ResetTriggers();
+  PlayerAnimationControl::ResetTriggers();
   // LATER(MenuSystem): if (menuSystem->CurrentScreen() == mainMenu) return;
   isRevived = true;
   isPowersActive = false;
@@ -155,7 +159,7 @@ void GameManager::HasRevived() {
   CountDownStart();
   // LATER(HUD): menuSystem->HUD()->Show();
   Prefs::AddInt("PlayerReviveCount");
-  // LATER(PlayerAnimationControl): PlayerAnimationControl::Revive();
+  PlayerAnimationControl::Revive();
 }
 
 void GameManager::GameOver() {
@@ -172,14 +176,14 @@ void GameManager::GameOut() {
   justLaunch = LastRun::Ended;
   gameState = IsInBossFight() ? GAMESTATE::Boss : GAMESTATE::Dead;
   stateBeforePause = GAMESTATE::Menu;
-  // LATER(PlayerControl): player->playerState = PlayerState::Dead;
+  player->playerState = PlayerState::Dead;
   ++Persistent::deathCountForRateUs;
   // LATER(HUD): menuSystem->HUD()->Hide();
   SoundManager::PauseMusic(kCrashMusicFade);
   Schedule("OnEnterStateDeath", kDeathMenuDelay);
   OnGameOut.Raise();
   HideCountDown();
-  // LATER(PlayerControl): player->Reset();
+  player->Reset();
   isPowersActive = false;
   MarkFirstRunDone();
 }

@@ -4,6 +4,7 @@
 #include "core/gstrings.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
+#include "hero/player_control.h"
 
 namespace dravik {
 namespace {
@@ -82,9 +83,8 @@ float LevelManager::RoadSpeed() const {
   const GAMESTATE state = GameManager::GameState();
   if (state == GAMESTATE::Menu) return kMenuSpeed;
   if (state == GAMESTATE::GameOver || state == GAMESTATE::Paused || (isRevived && !GameManager::IsInPlay())) return 0;
-  // LATER(PlayerControl): return GameManager::Player()->playerState == PlayerState::Dead ? 0 :
-  // GameManager::Player()->Speed();
-  return kMenuSpeed;
+  const PlayerControl& player = *GameManager::Player();
+  return player.playerState == PlayerState::Dead ? 0 : player.Speed();
 }
 
 void LevelManager::GenerateBlocks() {

@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
 #include "engine/render/environment.h"
+#include "hero/camera/cam_follow.h"
 
 namespace dravik {
 namespace {
@@ -19,7 +20,7 @@ void LevelManager::CheckContent() const {
 }
 
 int LevelManager::StartMenuSection() {
-  // LATER(CamFollow): CamFollow::CurvedWorldReset();
+  CamFollow::instance->CurvedWorldReset();
   SetStartThemeIndex(0);
   if (!willShowTutorial) SetRandomStartThemeIndex();
   InitializeThemeProperties(startThemeIndex);
@@ -40,7 +41,7 @@ void LevelManager::InitializeThemeProperties(int index) {
   if (!look) return;
   Environment::SetFogColor(look->fogColor);
   Environment::SetSky(look->skyMaterial);
-  // LATER(CamFollow): the start colour of every one of CamFollow's airstreaks becomes look->fogColor
+  CamFollow::instance->SetStreakColor(look->fogColor);
 }
 
 int LevelManager::SectionOfStartPoint(int startPoint) const {

@@ -1,6 +1,7 @@
 #include "world/props/prop_motion.h"
 
 #include "engine/scene/type.h"
+#include "hero/player_control.h"
 
 namespace dravik {
 namespace {
@@ -30,8 +31,7 @@ void SlideMotion::OnCreated() {
 }
 
 void SlideMotion::OnFrame() {
-  // LATER(PlayerControl): pace = PlayerControl::instance ? std::min(1.f, PlayerControl::SpeedMultiplier()) : 1
-  const float pace = 1;
+  const float pace = PlayerControl::instance ? std::min(1.f, PlayerControl::instance->SpeedMultiplier()) : 1;
   phase = Repeat(phase + pace * Time::Delta() / cycleTime, 1);
   const float share = motionCurve.keys ? motionCurve.keys->Sample(phase, phase).x : ThereAndBack(phase);
   Object().SetLocalPosition(startPos + offset * share);
