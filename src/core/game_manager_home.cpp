@@ -6,10 +6,10 @@
 #include "engine/runtime/app.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
-#include "hero/powers/powerup_manager.h"
 #include "hero/player_control.h"
-#include "world/intro/intro_villains.h"
 #include "hero/player_health.h"
+#include "hero/powers/powerup_manager.h"
+#include "world/intro/intro_villains.h"
 
 namespace dravik {
 namespace {

@@ -27,9 +27,7 @@ void GameManager::DescribePause(Type<GameManager>& type) {
       .Method("HideCountDown", &GameManager::HideCountDown);
 }
 
-bool GameManager::HasCrashed() const {
-  return player->playerState == PlayerState::Dead;
-}
+bool GameManager::HasCrashed() const { return player->playerState == PlayerState::Dead; }
 
 void GameManager::PauseGame() {
   if (IsInPlay() && HasCrashed()) return;

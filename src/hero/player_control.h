@@ -28,7 +28,8 @@ class PlayerControl final : public Component {
 
   // Speed and the course of a run.
 
-  /// Whether he steers, jumps and is hit. The game's state alone does not tell: a crash in a boss fight leaves it as it is.
+  /// Whether he steers, jumps and is hit. The game's state alone does not tell: a crash in a boss fight leaves it as it
+  /// is.
   bool IsRiding() const;
   /// How far the world moves toward him in a second.
   float Speed() const { return crashed ? 0 : speed * speedMultiplier - weakSpeed; }

@@ -1,9 +1,9 @@
 #include "core/game_manager.h"
+#include "core/tween/simple_tweener.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
 #include "hero/invincible_looks.h"
 #include "hero/player_control.h"
-#include "core/tween/simple_tweener.h"
 
 namespace dravik {
 namespace {

@@ -1,5 +1,5 @@
-#include "core/gstrings.h"
 #include "core/game_manager.h"
+#include "core/gstrings.h"
 #include "core/level/level_manager.h"
 #include "core/sound_manager.h"
 #include "engine/animation/animator.h"
@@ -12,6 +12,7 @@
 #include "hero/player_animation_control.h"
 #include "hero/player_control.h"
 #include "hero/player_health.h"
+#include "hero/powers/move_to_player.h"
 #include "hero/road_info.h"
 
 namespace dravik {
@@ -73,7 +74,7 @@ void PlayerControl::TouchObstacle(SceneObject& obstacle) {
 }
 
 void PlayerControl::TouchPickUp(SceneObject& pickUp) {
-  // LATER(MoveToPlayer): if (const auto mover = pickUp.Get<MoveToPlayer>()) mover->ComeToPapa();
+  if (const auto mover = pickUp.Get<MoveToPlayer>()) mover->ComeToPapa();
   particleFx->SetPosition(pickUp.Position());
   coinFxPrt->Play();
 }

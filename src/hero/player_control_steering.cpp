@@ -1,3 +1,4 @@
+#include "core/difficulty.h"
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
 #include "engine/animation/animator.h"
@@ -10,7 +11,6 @@
 #include "hero/ridden_model.h"
 #include "hero/road_info.h"
 #include "hero/swipe_manager.h"
-#include "core/difficulty.h"
 
 namespace dravik {
 namespace {

@@ -1,13 +1,13 @@
 #include "hero/ridden_model.h"
 
 #include "core/game_manager.h"
+#include "core/sound_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/type.h"
 #include "hero/player_animation_control.h"
 #include "hero/player_control.h"
-#include "core/sound_manager.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/particles/particle_emitter.h"
 
 namespace dravik {
 

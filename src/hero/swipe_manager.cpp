@@ -37,18 +37,11 @@ void SwipeManager::OnFrame() {
 
   const Touch& touch = Input::Touches().front();
   switch (touch.phase) {
-    case TouchPhase::Began:
-      Recognise(SwipeType::TAP, touch.position);
-      break;
-    case TouchPhase::Stationary:
-      swipeType = SwipeType::TAP;
-      break;
+    case TouchPhase::Began: Recognise(SwipeType::TAP, touch.position); break;
+    case TouchPhase::Stationary: swipeType = SwipeType::TAP; break;
     case TouchPhase::Moved:
-    case TouchPhase::Ended:
-      Evaluate(touch.position);
-      return;
-    case TouchPhase::Cancelled:
-      break;
+    case TouchPhase::Ended: Evaluate(touch.position); return;
+    case TouchPhase::Cancelled: break;
   }
   ShowInfo();
 }

@@ -1,7 +1,7 @@
 #include "hero/camera/cam_follow.h"
 
-#include "core/gstrings.h"
 #include "core/game_manager.h"
+#include "core/gstrings.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/render/environment.h"
 #include "engine/scene/type.h"

@@ -1,12 +1,12 @@
 #include "world/intro/angel_zorin_control.h"
 
 #include "core/game_manager.h"
+#include "core/gstrings.h"
 #include "core/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/type.h"
 #include "hero/player_control.h"
-#include "core/gstrings.h"
 
 namespace dravik {
 namespace {
