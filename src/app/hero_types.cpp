@@ -3,6 +3,7 @@
 #include "hero/camera/cam_control.h"
 #include "hero/camera/cam_follow.h"
 #include "hero/camera/head_shaker.h"
+#include "hero/camera/jump_follow.h"
 #include "hero/invincible_looks.h"
 #include "hero/player_animation_control.h"
 #include "hero/player_control.h"
@@ -21,7 +22,7 @@ void RegisterHeroTypes() {
   Types::Register<PlayerControl, PlayerHealth, PlayerHeightManager, RoadInfo, SwipeManager>();
   Types::Register<AccessoryControl, InvincibleLooks, LRHitCheck, PlayerAnimationControl, PlayerSpeed, RiderMotion,
                   ThrusterControl, VehicleParent>();
-  Types::Register<CamControl, CamFollow, HeadShaker>();
+  Types::Register<CamControl, CamFollow, HeadShaker, JumpFollow>();
   Types::Register<AngelZorinControl, IntroBossAttack, IntroVillains>();
 }
 

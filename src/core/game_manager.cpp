@@ -8,8 +8,8 @@
 #include "engine/runtime/app.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
-#include "hero/powers/boost_control.h"
 #include "hero/player_control.h"
+#include "hero/powers/boost_control.h"
 
 namespace dravik {
 

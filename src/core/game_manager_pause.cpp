@@ -5,8 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/runtime/app.h"
 #include "engine/scene/type.h"
-#include "hero/powers/boost_control.h"
 #include "hero/player_control.h"
+#include "hero/powers/boost_control.h"
 
 namespace dravik {
 namespace {

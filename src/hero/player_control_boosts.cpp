@@ -4,6 +4,7 @@
 #include "engine/storage/prefs.h"
 #include "hero/invincible_looks.h"
 #include "hero/player_control.h"
+#include "hero/powers/boost_control.h"
 
 namespace dravik {
 namespace {
@@ -20,9 +21,8 @@ constexpr float kHelmetTime = 10;
 
 /// Uses up the boost if the player has chosen it.
 bool Take(const char* boost, std::string_view counterKey) {
-  // LATER(BoostControl): if (std::ranges::count(BoostControl::GetSelectedBoosts(), boost) == 0) return false;
-  if (boost) return false;
-  // LATER(BoostControl): BoostControl::RemoveBoost(boost); and drop the line above
+  if (std::ranges::count(BoostControl::GetSelectedBoosts(), boost) == 0) return false;
+  BoostControl::RemoveBoost(boost);
   Prefs::AddInt(counterKey);
   return true;
 }
@@ -74,7 +74,7 @@ Routine PlayerControl::ApplyHeadStart() {
   SimpleTweener::RemoveTween(tween);
   tween = TweenSpeedMultiplier(kHeadStartMultiplier)->OnCompleted([this] {
     tween = TweenSpeedMultiplier(1)->Delay(kHeadStartTime);
-    // LATER(BoostControl): tween->OnCompleted([] { BoostControl::DeactivateImage("HEADSTART"); });
+    tween->OnCompleted([] { BoostControl::DeactivateImage("HEADSTART"); });
   });
   co_await Seconds(kHeadStartTime + kHeadStartAfterglow);
 

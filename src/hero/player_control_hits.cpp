@@ -12,6 +12,7 @@
 #include "hero/player_animation_control.h"
 #include "hero/player_control.h"
 #include "hero/player_health.h"
+#include "hero/powers/boost_control.h"
 #include "hero/powers/move_to_player.h"
 #include "hero/road_info.h"
 
@@ -140,7 +141,7 @@ void PlayerControl::HelmetParticle() {
 void PlayerControl::HelmetEnd() {
   hasGotHelmet = false;
   GameManager::instance->isPowersActive = false;
-  // LATER(BoostControl): BoostControl::DeactivateImage("HELMET");
+  BoostControl::DeactivateImage("HELMET");
   if (helmet) helmet->SetActive(false);
   if (hat) hat->SetActive(true);
   PlayCollisionParticles();

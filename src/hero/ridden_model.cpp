@@ -41,6 +41,7 @@ void PlayerHeightManager::Describe(Type<PlayerHeightManager>& type) {
 void PlayerSpeed::Describe(Type<PlayerSpeed>& type) { type.Field("gariSpeed", &PlayerSpeed::gariSpeed); }
 
 void RiderMotion::Describe(Type<RiderMotion>& type) {
+  type.Field("lift", &RiderMotion::lift).Required().Property("JumpHeight", &JumpHeight);
   type.Field("fullLeanAt", &RiderMotion::fullLeanAt).Field("rate", &RiderMotion::rate);
   type.Field("landingFx", &RiderMotion::landingFx).Required().Field("landingSfx", &RiderMotion::landingSfx).Required();
 }

@@ -79,9 +79,15 @@ class RiderMotion final : public Component {
  public:
   static void Describe(Type<RiderMotion>& type);
 
+  /// How high a jump has taken the present model.
+  static float JumpHeight() { return instance ? instance->lift->Position().y : 0; }
+
  private:
+  void OnEnabled() override { instance = this; }
   void OnFrame() override;
 
+  static inline Ref<RiderMotion> instance;
+  Ref<SceneObject> lift;
   /// The steering input at which he leans all the way.
   float fullLeanAt = 0.1f;
   float rate = 12;

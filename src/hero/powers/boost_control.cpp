@@ -6,6 +6,7 @@
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "hero/player_control.h"
 #include "hero/powers/powerup_manager.h"
 
 namespace dravik {
@@ -43,7 +44,7 @@ void BoostControl::OnStarted() { Schedule("ResetBoosts", kFirstResetDelay); }
 
 bool BoostControl::MayOffer() const {
   // LATER(VAD): if (!VAD::IsVideoAvailable()) return false;
-  // LATER(PlayerControl): if (GameManager::Player()->isInvincible) return false;
+  if (GameManager::Player()->isInvincible) return false;
   return !GStrings::ShowTutorial && !GameManager::instance->isPowersActive && !PowerupManager::ActivePowerup() &&
          boostAnim->Object().IsActive();
 }
