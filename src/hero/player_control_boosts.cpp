@@ -21,8 +21,8 @@ constexpr float kHelmetTime = 10;
 
 /// Uses up the boost if the player has chosen it.
 bool Take(const char* boost, std::string_view counterKey) {
-  if (std::ranges::count(BoostControl::GetSelectedBoosts(), boost) == 0) return false;
-  BoostControl::RemoveBoost(boost);
+  if (std::ranges::count(GameManager::boostControl()->GetSelectedBoosts(), boost) == 0) return false;
+  GameManager::boostControl()->RemoveBoost(boost);
   Prefs::AddInt(counterKey);
   return true;
 }
@@ -74,7 +74,7 @@ Routine PlayerControl::ApplyHeadStart() {
   SimpleTweener::RemoveTween(tween);
   tween = TweenSpeedMultiplier(kHeadStartMultiplier)->OnCompleted([this] {
     tween = TweenSpeedMultiplier(1)->Delay(kHeadStartTime);
-    tween->OnCompleted([] { BoostControl::DeactivateImage("HEADSTART"); });
+    tween->OnCompleted([] { GameManager::boostControl()->DeactivateImage("HEADSTART"); });
   });
   co_await Seconds(kHeadStartTime + kHeadStartAfterglow);
 

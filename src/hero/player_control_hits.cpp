@@ -141,7 +141,7 @@ void PlayerControl::HelmetParticle() {
 void PlayerControl::HelmetEnd() {
   hasGotHelmet = false;
   GameManager::instance->isPowersActive = false;
-  BoostControl::DeactivateImage("HELMET");
+  GameManager::boostControl()->DeactivateImage("HELMET");
   if (helmet) helmet->SetActive(false);
   if (hat) hat->SetActive(true);
   PlayCollisionParticles();
