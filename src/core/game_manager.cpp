@@ -41,6 +41,7 @@ void GameManager::Describe(Type<GameManager>& type) {
   DescribeHome(type);
   DescribeCredits(type);
   DescribeFriends(type);
+  DescribePowers(type);
   DescribeDifficulty(type);
 }
 

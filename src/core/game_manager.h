@@ -18,6 +18,7 @@ class LevelManager;
 class MenuScreen;
 class MenuSystem;
 class PlayerControl;
+class Powerup;
 struct DifficultyData;
 
 /// The hub of the main scene: it owns the game's state, carries a run from the home screen and back, and hands out the
@@ -216,6 +217,17 @@ class GameManager final : public Component, public GameEvents {
   int bigEnemiesKilledCount = 0;
   bool brokenRecord = false, hasShownBanner = false;
   Ref<SceneObject> newRecordCelebrationObject, celebration;
+
+  // ---- Powers: hero/powers/game_manager_powers.cpp ----
+ public:
+  /// Takes the hero's invincibility and clears the power flag.
+  void CallResetPowerup();
+  /// The giant robot's change of speed, and the end of its power a while after that.
+  void SpeedUp(float boostAmount, float fadeInTime, float fadeOutTime, float stayTime, Ref<Powerup> powerupInstance);
+
+ private:
+  static void DescribePowers(Type<GameManager>& type);
+  Routine ResetPowerup(Ref<Powerup> powerup);
 
   // ---- Friends to rescue: hero/rescue/game_manager_friends.cpp ----
  public:

@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
+#include "hero/weapons/homing_missiles.h"
 #include "hero/weapons/shootable.h"
 #include "meta/saves/save_records.h"
 
@@ -65,14 +66,14 @@ void PlayerAnimationControl::ShootBomb(std::string_view trigger, Ref<IShootable>
 
 void PlayerAnimationControl::ShootAtEnemy(std::string_view trigger, Ref<PavoHomingMissile> missile) {
   Throw(trigger, [missile] {
-    // LATER(PavoHomingMissile): if (missile) missile->Shoot();
+    if (missile) missile->Shoot();
   });
 }
 
 void PlayerAnimationControl::ShootAtGorilla(std::string_view trigger, Ref<MissileHomingGorilla> missile,
                                             Ref<SceneObject> target) {
   Throw(trigger, [missile, target] {
-    // LATER(MissileHomingGorilla): if (missile) missile->StartShooting(target);
+    if (missile) missile->StartShooting(target);
   });
 }
 

@@ -37,6 +37,8 @@ class PlayerControl final : public Component {
   void SetBaseSpeed(float baseSpeed) { speed = baseSpeed; }
   float SpeedMultiplier() const { return speedMultiplier; }
   void SetSpeedMultiplier(float value) { speedMultiplier = value; }
+  /// Eases the multiplier from where it is.
+  std::shared_ptr<SimpleTween::Tween> TweenSpeedMultiplier(float target, float seconds);
   void SpeedUp();
   void SetCarSpeed() { SpeedUp(); }
   void SetSpeed() { SpeedUp(); }
@@ -165,7 +167,6 @@ class PlayerControl final : public Component {
   Routine ApplyHeadStart();
   Routine ApplyPumo();
   Routine ApplyHelmet();
-  std::shared_ptr<SimpleTween::Tween> TweenSpeedMultiplier(float target);
 
   Table<DifficultyData> difficultyData;
   Ref<SceneObject> helmetParticle, particleFx, collisionParticles, speedBoostollider, speedTrail;

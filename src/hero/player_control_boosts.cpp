@@ -2,6 +2,7 @@
 #include "core/tween/simple_tweener.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
+#include "hero/companions/magnet_control.h"
 #include "hero/invincible_looks.h"
 #include "hero/player_control.h"
 #include "hero/powers/boost_control.h"
@@ -53,7 +54,7 @@ void PlayerControl::SetInitialInvincibility(bool invincible) {
 }
 
 void PlayerControl::removePumo() {
-  // LATER(MagnetControl): MagnetControl::DisablePumoMagnet();
+  MagnetControl::DisablePumoMagnet();
   GameManager::instance->isPowersActive = false;
 }
 
@@ -72,8 +73,8 @@ Routine PlayerControl::ApplyHeadStart() {
   GameManager::instance->isPowersActive = true;
   // LATER(InfoPopup): GameManager::ShowCountdown("HEADSTART", kHeadStartTime, kHeadStartFade);
   SimpleTweener::RemoveTween(tween);
-  tween = TweenSpeedMultiplier(kHeadStartMultiplier)->OnCompleted([this] {
-    tween = TweenSpeedMultiplier(1)->Delay(kHeadStartTime);
+  tween = TweenSpeedMultiplier(kHeadStartMultiplier, kHeadStartFade)->OnCompleted([this] {
+    tween = TweenSpeedMultiplier(1, kHeadStartFade)->Delay(kHeadStartTime);
     tween->OnCompleted([] { GameManager::boostControl()->DeactivateImage("HEADSTART"); });
   });
   co_await Seconds(kHeadStartTime + kHeadStartAfterglow);
@@ -83,14 +84,14 @@ Routine PlayerControl::ApplyHeadStart() {
   GameManager::instance->isPowersActive = false;
 }
 
-std::shared_ptr<SimpleTween::Tween> PlayerControl::TweenSpeedMultiplier(float target) {
+std::shared_ptr<SimpleTween::Tween> PlayerControl::TweenSpeedMultiplier(float target, float seconds) {
   return SimpleTweener::AddTween<float>([this] { return speedMultiplier; },
-                                        [this](float value) { speedMultiplier = value; }, target, kHeadStartFade);
+                                        [this](float value) { speedMultiplier = value; }, target, seconds);
 }
 
 Routine PlayerControl::ApplyPumo() {
   co_await Seconds(kBoostDelay);
-  // LATER(MagnetControl): MagnetControl::EnablePumoMagnet(kPumoTime);
+  MagnetControl::EnablePumoMagnet(kPumoTime);
   GameManager::instance->isPowersActive = true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/game_manager.h"
 #include "engine/scene/type.h"
+#include "hero/companions/magnet_control.h"
+#include "hero/player_control.h"
 #include "hero/powers/collectables.h"
 
 namespace dravik {
@@ -24,8 +26,8 @@ void MoveToPlayer::ComeToPapa() {
 
 void MoveToPlayer::OnFrame() {
   if (!willGo) return;
-  // LATER(MagnetControl): the target is PumoFollow() while PumoInstance()
-  const SceneObject& target = GameManager::Player().As<Component>()->Object();
+  const SceneObject& target =
+      MagnetControl::PumoInstance() ? *MagnetControl::PumoFollow() : GameManager::Player()->Object();
   const Vec3 goal = target.Position();
   SceneObject& pickup = Object();
   pickup.SetPosition(Lerp(pickup.Position(), goal, kPullRate * Time::Delta()));
