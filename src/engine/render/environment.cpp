@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr float kBendGlideSeconds = 1.2f;
-constexpr float kGroundShade = 0.22f;
+constexpr float kGroundShade = 0.16f;
 
 struct State {
   Fog fog;

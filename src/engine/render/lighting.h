@@ -7,11 +7,11 @@ namespace engine {
 /// The light of a place. The key turns with the camera's heading, so that whatever the camera faces is well lit.
 struct Lighting {
   /// Toward the key light, for a camera that looks along +z.
-  Vec3 direction{-0.5f, 0.75f, -0.45f};
-  Color key{0.40f, 0.33f, 0.17f};
+  Vec3 direction{-0.38f, 0.7f, -0.6f};
+  Color key{0.35f, 0.29f, 0.15f};
   /// From above, and from below.
-  Color fill{0.66f, 0.71f, 0.86f};
-  Color bounce{0.60f, 0.54f, 0.64f};
+  Color fill{0.71f, 0.76f, 0.90f};
+  Color bounce{0.72f, 0.66f, 0.74f};
   Color rim{0.26f, 0.27f, 0.30f};
 };
 
