@@ -6,6 +6,7 @@ void RegisterComponentTypes() {
   RegisterCoreTypes();
   RegisterHeroTypes();
   RegisterPropTypes();
+  RegisterRoadTypes();
   RegisterPowerTypes();
 }
 

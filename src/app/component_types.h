@@ -11,6 +11,8 @@ void RegisterHeroTypes();
 
 void RegisterPropTypes();
 
+void RegisterRoadTypes();
+
 void RegisterPowerTypes();
 
 }  // namespace dravik

@@ -69,6 +69,7 @@ void GameManager::OnStarted() {
   Environment::SetGlobal("_CurveSide", 0);
   countSource = Object().Add<AudioSource>();
   SumDifficultyDurations();
+  StartPatternWalks();
   ResetWeaponMarks();
   // LATER(DateTimeManager): if (the stored last date is today) willShowDailyBonusMenu = false;
   Schedule("OnEnterStateMenus", 0);

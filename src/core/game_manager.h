@@ -288,10 +288,17 @@ class GameManager final : public Component, public GameEvents {
   /// The player's class, from 0 to 6.
   int playerID = 0;
 
+  /// The rating that the obstacle patterns were last chosen by, and where the two walks through its list go on.
+  int difficultyRating = 0;
+  int difficulty_pattern = 0, difficulty_pattern_two = 0;
+  /// The inactive root under which the patterns rest.
+  Ref<SceneObject> Difficultys;
+
  private:
   static void DescribeDifficulty(Type<GameManager>& type);
   void CheckContent() const override;
   void SumDifficultyDurations();
+  void StartPatternWalks();
   int FirstRow() const;
   Routine TickDifficulty();
   void ManageDifficulty();

@@ -21,6 +21,7 @@ constexpr float kRecordMarkerSeconds = 20;
 
 void GameManager::DescribeCredits(Type<GameManager>& type) {
   type.Field("newRecordCelebrationObject", &GameManager::newRecordCelebrationObject)
+      .Required()
       .Property("TotalCredits", &GameManager::TotalCredits, &GameManager::SetTotalCredits)
       .Property("LifetimeCredits", &GameManager::LifetimeCredits, &GameManager::SetLifetimeCredits)
       .Property("RecordDistance", &GameManager::RecordDistance, &GameManager::StoreRecordDistance)

@@ -13,15 +13,19 @@ constexpr float kTickSeconds = 10;
 
 void GameManager::DescribeDifficulty(Type<GameManager>& type) {
   type.Field("difficultyData", &GameManager::difficultyData).Required();
+  type.Field("Difficultys", &GameManager::Difficultys).Required();
   type.State("difficulty", &GameManager::difficulty)
       .State("playTime", &GameManager::playTime)
       .State("playerID", &GameManager::playerID)
-      .Property("difficultyRating", &GameManager::DifficultyRating)
+      .State("difficultyRating", &GameManager::difficultyRating)
+      .State("difficulty_pattern", &GameManager::difficulty_pattern)
+      .State("difficulty_pattern_two", &GameManager::difficulty_pattern_two)
       .Method("ResetDifficulty", &GameManager::ResetDifficulty)
       .Method("GamePlayerID", &GameManager::GamePlayerID);
 }
 
 void GameManager::CheckContent() const {
+  if (Difficultys->IsActive()) throw BadContent("the root under which the patterns rest must be inactive");
   constexpr int kRowsNeeded = DifficultyData::kHighestClass * DifficultyData::kRowsPerClass + 1;
   if (std::ssize(difficultyData->difficulty) < kRowsNeeded) {
     throw BadContent(fmt::format("the difficulty table needs {} rows, so that every class has a start", kRowsNeeded));
@@ -33,6 +37,7 @@ int GameManager::DifficultyRating() { return Difficulty().GetDifficulty().diffic
 void GameManager::ResetDifficulty() {
   playTime = 0;
   difficulty = FirstRow();
+  difficultyRating = 0;
 }
 
 void GameManager::GamePlayerID() {
@@ -45,6 +50,11 @@ int GameManager::FirstRow() const { return playerID * DifficultyData::kRowsPerCl
 void GameManager::SumDifficultyDurations() {
   int total = 0;
   for (const auto& row : difficultyData->difficulty) difficultyDurations.push_back(total += row.durationOfDifficulty);
+}
+
+void GameManager::StartPatternWalks() {
+  difficulty_pattern = Random::Range(0, 4);
+  difficulty_pattern_two = Random::Range(5, 7);
 }
 
 Routine GameManager::TickDifficulty() {

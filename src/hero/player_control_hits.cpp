@@ -15,6 +15,7 @@
 #include "hero/powers/boost_control.h"
 #include "hero/powers/move_to_player.h"
 #include "hero/road_info.h"
+#include "world/traffic/activators.h"
 
 namespace dravik {
 namespace {
@@ -51,7 +52,7 @@ void PlayerControl::OnContactEnter(SceneObject& other) {
   if (other.HasTag("Dodge")) {
     ++GameManager::DodgeCount;
   } else if (other.HasTag("Activator")) {
-    // LATER(ObstacleActivator): if (const auto activator = other.Get<ObstacleActivator>()) activator->Activate();
+    if (const auto activator = other.Get<ObstacleActivator>()) activator->Activate();
   } else if (other.HasTag("Obstacle") || root.HasTag("Obstacle") || root.HasTag("EnemyBullet")) {
     TouchObstacle(other);
   } else if (other.Layer() == powerupLayer) {

@@ -8,7 +8,9 @@
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/time.h"
+#include "controls.h"
 #include "members.h"
+#include "monkey.h"
 #include "queries.h"
 #include "session.h"
 
@@ -55,24 +57,24 @@ void RunFrames(Session& session, const Line& line) {
   for (int left = line.Count(0); left > 0; --left) session.RunFrame();
 }
 
-void FeedAndRun(Session& session, const InputEvent& event) {
-  Input::Feed(event);
-  session.RunFrame();
+void Tap(Session& session, const Line& line) {
+  Hold(session, line.arguments[0]);
+  Release(session);
 }
 
 void PressKey(Session& session, const Line& line) {
   const Key key = Choose("key", kKeys, line.arguments[0]);
   if (line.arguments.size() == 2) {
-    FeedAndRun(session, KeyEvent{key, Choose("key state", kKeyStates, line.arguments[1])});
+    session.Feed(KeyEvent{key, Choose("key state", kKeyStates, line.arguments[1])});
   } else {
-    FeedAndRun(session, KeyEvent{key, true});
-    FeedAndRun(session, KeyEvent{key, false});
+    session.Feed(KeyEvent{key, true});
+    session.Feed(KeyEvent{key, false});
   }
 }
 
 void MoveFinger(Session& session, const Line& line) {
   const TouchPhase phase = Choose("phase", kPhases, line.arguments[1]);
-  FeedAndRun(session, TouchEvent{line.Count(0), phase, {line.Number(2), line.Number(3)}});
+  session.Feed(TouchEvent{line.Count(0), phase, {line.Number(2), line.Number(3)}});
 }
 
 void SetFocus(Session& session, const Line& line) {
@@ -102,10 +104,14 @@ constexpr Command kCommands[] = {
     {"until SECONDS QUERY OP VALUE", [](Session& session, const Line& line) { Await(session, line, line.Seconds(0)); }},
     {"print QUERY",
      [](Session& session, const Line& line) { fmt::print("{}\n", ReadQuery(session, line.arguments[0])); }},
-    // LATER(Ui): tap PATH, hold PATH, release, controls, monkey SECONDS
+    {"tap PATH", Tap},
+    {"hold PATH", [](Session& session, const Line& line) { Hold(session, line.arguments[0]); }},
+    {"release", [](Session& session, const Line&) { Release(session); }},
+    {"controls", [](Session&, const Line&) { PrintControls(); }},
+    {"monkey SECONDS", [](Session& session, const Line& line) { RunMonkey(session, line.Seconds(0)); }},
     {"key NAME [down|up]", PressKey},
     {"touch ID began|moved|ended X Y", MoveFinger},
-    {"tilt X", [](Session& session, const Line& line) { FeedAndRun(session, TiltEvent{line.Number(0)}); }},
+    {"tilt X", [](Session& session, const Line& line) { session.Feed(TiltEvent{line.Number(0)}); }},
     {"focus on|off", SetFocus},
     {"clock MINUTES", [](Session&, const Line& line) { Calendar::Advance(line.Number(0) * 60.0); }},
     {"call Class.Method [ARGUMENT]", Call},

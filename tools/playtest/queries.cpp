@@ -11,6 +11,7 @@
 #include "engine/scene/value_type.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
+#include "engine/ui/label.h"
 #include "members.h"
 #include "session.h"
 #include "values.h"
@@ -30,6 +31,13 @@ T Parse(Text text) {
   T value{};
   ParseValue(ValueTypeOf<T>(), &value, text);
   return value;
+}
+
+/// A button's text is that of the label below it.
+std::string ReadText(const Session&, Text path) {
+  const Ref<SceneObject> object = FindObject(path);
+  const Ref<Label> label = object ? object->GetInChildren<Label>() : nullptr;
+  return label ? label->Text() : kNone;
 }
 
 template <int Axis>
@@ -58,7 +66,7 @@ constexpr NamedQuery kQueries[] = {
     {"active:", [](const Session&, Text path) { return fmt::to_string(static_cast<bool>(Scene::Find(path))); },
      [](Text path, Text text) { RequireObject(path).SetActive(Parse<bool>(text)); }},
     {"exists:", [](const Session&, Text path) { return fmt::to_string(static_cast<bool>(FindObject(path))); }},
-    // LATER(Label): "text:", the text of the label on FindObject(path)
+    {"text:", ReadText},
     {"x:", ReadPosition<0>, WritePosition<0>},
     {"y:", ReadPosition<1>, WritePosition<1>},
     {"z:", ReadPosition<2>, WritePosition<2>},

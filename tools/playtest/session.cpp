@@ -85,6 +85,7 @@ void Session::RunFrame() {
   stats.AddFrame(stopwatch.Microseconds(), static_cast<double>(AllocationCount() - allocationsBefore));
   if (drawsEveryFrame) MeasureDrawing();
 
+  if (refusesToQuit) App::CancelQuit();
   if (App::IsQuitting()) Quit();
   log.RequireNoError();
 }
@@ -92,6 +93,11 @@ void Session::RunFrame() {
 void Session::RunFor(float seconds) {
   const double end = now + seconds;
   while (!HasReached(now, end)) RunFrame();
+}
+
+void Session::Feed(const InputEvent& event) {
+  Input::Feed(event);
+  RunFrame();
 }
 
 void Session::Quit() {

@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "engine/base/random.h"
+#include "engine/input/input.h"
 #include "engine/platform/gl_context.h"
 #include "engine/runtime/display.h"
 #include "options.h"
@@ -40,10 +41,14 @@ class Session {
   /// Once the game has quit, only time passes.
   void RunFrame();
   void RunFor(float seconds);
+  /// Gives the game an input, and the frame in which it sees it.
+  void Feed(const engine::InputEvent& event);
   /// Real seconds of the simulated clock since the launch; they also pass while the game is suspended.
   double Now() const { return now; }
   void Quit();
   bool HasQuit() const { return quit; }
+  /// Meanwhile the game's own wish to quit is ignored.
+  void RefuseToQuit(bool on) { refusesToQuit = on; }
 
   /// Made at its first use: most scripts never draw.
   engine::Display& Screen();
@@ -67,6 +72,7 @@ class Session {
   Stats stats;
   double now = 0;
   bool drawsEveryFrame = false;
+  bool refusesToQuit = false;
   bool quit = false;
 };
 

@@ -5,6 +5,9 @@
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
 #include "hero/player_control.h"
+#include "hero/powers/powerup_spawner.h"
+#include "world/patterns/obstacle_pattern_manager.h"
+#include "world/patterns/theme_piece_info.h"
 
 namespace dravik {
 namespace {
@@ -103,24 +106,29 @@ void LevelManager::GenerateBlocks() {
   while (blocks.size() > kBlocksOnRoad) RetireOldestBlock();
 }
 
-void LevelManager::FillBlock([[maybe_unused]] LevelSection& section, [[maybe_unused]] SceneObject& block) {
-  // LATER(PowerupSpawner): if (section.PowerupSpawner() && !GameManager::instance->isPowersActive) the block's
-  // ThemePieceInfo.powerup = SpawnPowerups(block); withPowerUp = one was placed
+void LevelManager::FillBlock(LevelSection& section, SceneObject& block) {
+  ThemePieceInfo& piece = *block.Get<ThemePieceInfo>();
+  if (section.PowerupSpawner() && !GameManager::instance->isPowersActive) {
+    piece.powerup = section.PowerupSpawner()->SpawnPowerups(block);
+  }
   if (!GameManager::IsInPlay() && GameManager::GameState() != GAMESTATE::AboutToPlay) return;
-  // LATER(ObstaclePatternManager): drop both [[maybe_unused]]; GeneratePattern(block, withPowerUp) when the section has
-  // one, else StartObstacles() when the block's ThemePieceInfo.isIntegratedObstacles
+  if (const auto patterns = section.ObstaclePatternGenerator()) {
+    patterns->GeneratePattern(block, static_cast<bool>(piece.powerup));
+  } else {
+    piece.StartObstacles();
+  }
 }
 
 void LevelManager::RetireOldestBlock() {
   SceneObject& block = *blocks.front();
-  // LATER(ThemePieceInfo): block.Get<ThemePieceInfo>()->ResetBlock(false);
+  block.Get<ThemePieceInfo>()->ResetBlock(false);
   ParkBlock(block);
   blocks.erase(blocks.begin());
 }
 
 void LevelManager::ResetBlocks() {
   for (const Ref<SceneObject>& block : std::exchange(blocks, {})) {
-    // LATER(ThemePieceInfo): block->Get<ThemePieceInfo>()->ResetBlock(true);
+    block->Get<ThemePieceInfo>()->ResetBlock(true);
     ParkBlock(*block);
   }
 }

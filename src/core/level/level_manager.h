@@ -23,6 +23,8 @@ class LevelManager final : public Component {
   void SetRandomStartThemeIndex();
   int StartMenuSection();
   void InitializeThemeProperties(int index);
+  /// Empty while the road is.
+  Ref<SceneObject> OldestBlock() const { return blocks.empty() ? nullptr : blocks.front(); }
   /// Adds a theme to those that the player has reached.
   void MakeThemeAvailable(Theme theme);
 

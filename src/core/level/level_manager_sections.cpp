@@ -9,14 +9,28 @@ namespace {
 /// The start point at which the road goes on after its last section.
 constexpr int kWrapStartPoint = 4;
 
+bool IsMenuStretch(const LevelSection& section) { return section.isInfinite && section.sectionType == SectionType::GAME; }
+
 }  // namespace
 
 void LevelManager::CheckContent() const {
   if (kBlockSize <= 0 || std::max(horizonDist, horizonMenuDist) > (kBlocksOnRoad - 1) * kBlockSize) {
     throw BadContent("four blocks must reach from behind the hero to the horizon");
   }
-  // LATER(SequentialSection): if (std::ssize(themeStartPoints) <= kWrapStartPoint) throw BadContent("there must be five
-  // start points or more");
+  if (themesRoot->IsActive()) throw BadContent("the themes root must be inactive");
+  if (std::ssize(themeStartPoints) <= kWrapStartPoint) throw BadContent("there must be five start points or more");
+
+  // A run begins with a jump made on the menus, where a menu stretch is not skipped.
+  const auto sections = Object().GetAllInChildren<LevelSection>();
+  for (const Ref<LevelSection>& start : themeStartPoints) {
+    const auto at = std::find(sections.begin(), sections.end(), start);
+    if (at == sections.end()) throw BadContent(start->Object().Name() + " is a start point, but not on the road");
+    const auto next = std::find_if(at + 1, sections.end(),
+                                   [](const auto& section) { return section->sectionType != SectionType::TUTORIAL; });
+    if (next == sections.end() || IsMenuStretch(**next)) {
+      throw BadContent(fmt::format("a run that starts from {} would never leave the menu stretch", start->Object().Name()));
+    }
+  }
 }
 
 int LevelManager::StartMenuSection() {
@@ -57,7 +71,7 @@ int LevelManager::SectionAfter(int index) const {
 bool LevelManager::IsSkipped(const LevelSection& section) const {
   if (section.sectionType == SectionType::TUTORIAL) return !willShowTutorial;
   // A menu stretch that a run entered would never end, whatever state the run was in at that moment.
-  return section.isInfinite && section.sectionType == SectionType::GAME && GameManager::GameState() != GAMESTATE::Menu;
+  return IsMenuStretch(section) && GameManager::GameState() != GAMESTATE::Menu;
 }
 
 void LevelManager::SetCurrentSectionIndex(int index) {

@@ -2,6 +2,10 @@
 
 #include "core/game_manager.h"
 #include "engine/scene/type.h"
+#include "hero/powers/powerup_spawner.h"
+#include "world/coins/coin_makers.h"
+#include "world/patterns/obstacle_pattern_manager.h"
+#include "world/sections/portals.h"
 
 namespace dravik {
 
@@ -9,13 +13,13 @@ void LevelSection::Describe(Type<LevelSection>& type) {
   type.Field("isInfinite", &LevelSection::isInfinite)
       .Field("sectionType", &LevelSection::sectionType)
       .Field("theme", &LevelSection::theme);
-  // LATER(NextThemeProperties): type.Field("nextThemeProperties", &LevelSection::nextThemeProperties);
+  type.Field("nextThemeProperties", &LevelSection::nextThemeProperties);
 }
 
 void LevelSection::OnCreated() {
-  // LATER(PowerupSpawner): powerupSpawner = Get<dravik::PowerupSpawner>();
-  // LATER(CoinSpawner): coinSpawner = Get<dravik::CoinSpawner>();
-  // LATER(ObstaclePatternManager): obstaclePatternManager = Get<ObstaclePatternManager>();
+  powerupSpawner = Get<dravik::PowerupSpawner>();
+  coinSpawner = Get<dravik::CoinSpawner>();
+  obstaclePatternManager = Get<ObstaclePatternManager>();
 }
 
 void SectionMessage::Describe(Type<SectionMessage>& type) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/text.h"
 #include "engine/content/content.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 namespace {
@@ -75,11 +76,28 @@ void ValueReader::ReadFields(const TypeInfo& type, FieldOwner owner, const Node&
 
 void ValueReader::ReadList(const ValueType& type, void* list, const Node& node) {
   const ValueType& element = type.element();
-  const std::vector<Node> items =
-      element.kind == Kind::Ref || element.kind == Kind::Record ? Flattened(node) : node.Items();
+  const std::vector<Node> items = element.kind == Kind::Ref      ? WithChildrenSpelledOut(Flattened(node))
+                                  : element.kind == Kind::Record ? Flattened(node)
+                                                                 : node.Items();
   type.resize(list, items.size());
   if (type.size(list) != items.size()) node.Fail(fmt::format("expected a list of {}", type.size(list)));
   for (std::size_t i = 0; i < items.size(); ++i) Read(element, type.at(list, i), items[i]);
+}
+
+std::vector<Node> ValueReader::WithChildrenSpelledOut(const std::vector<Node>& paths) {
+  std::vector<Node> spelledOut;
+  for (const Node& path : paths) {
+    if (!path.IsScalar() || !path.Text().ends_with("/*")) {
+      spelledOut.push_back(path);
+      continue;
+    }
+    const std::string parentPath = path.Text().substr(0, path.Text().rfind('/'));
+    const Entity& parent = Resolve(path.WithText(parentPath), ValueTypeOf<Ref<SceneObject>>());
+    for (const Ref<SceneObject>& child : static_cast<const SceneObject&>(parent).Children()) {
+      spelledOut.push_back(path.WithText(parentPath + '/' + child->Name()));
+    }
+  }
+  return spelledOut;
 }
 
 std::shared_ptr<void> ValueReader::ReadTable(const ValueType& type, const Node& name) {

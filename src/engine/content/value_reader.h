@@ -24,6 +24,8 @@ class ValueReader {
   virtual Entity& ResolveClass(const Node& place, std::string_view path, std::string_view className);
 
   void ReadList(const ValueType& type, void* list, const Node& node);
+  /// In a list of references, "Path/*" stands for every child of that object.
+  std::vector<Node> WithChildrenSpelledOut(const std::vector<Node>& paths);
   std::shared_ptr<void> ReadTable(const ValueType& type, const Node& name);
   Bindings::Binding ReadBinding(const Node& node);
 

@@ -1,0 +1,73 @@
+#include "world/coins/coin_makers.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/type.h"
+#include "engine/shapes/model.h"
+
+namespace dravik {
+namespace {
+
+enum Lane { kLeftLane = 1, kMiddleLane = 2, kRightLane = 4 };
+
+/// The lanes that get a line; each entry is as likely as the next.
+constexpr int kLaneDraws[] = {
+    kLeftLane, kMiddleLane, kRightLane, kLeftLane | kMiddleLane, kRightLane | kMiddleLane, kLeftLane | kRightLane, kLeftLane | kMiddleLane | kRightLane, 0, 0, 0};
+constexpr Vec3 kFirstCoin{0, 0.15f, -35};
+constexpr float kCoinSpacing = 2;
+constexpr float kCoinPeriod = 0.2f;
+
+}  // namespace
+
+void MakeCoinReserve::Describe(Type<MakeCoinReserve>& type) {
+  type.Field("coin", &MakeCoinReserve::coin).Required();
+  type.Field("thisTransform", &MakeCoinReserve::thisTransform).Required();
+  type.Field("count", &MakeCoinReserve::count);
+}
+
+void MakeCoinReserve::OnStarted() {
+  for (int i = 0; i < count; ++i) coin->Copy(kZero, kNoRotation, thisTransform).SetName(coin->Name());
+  Object().SetActive(false);
+}
+
+void coinsmerge::CheckContent() const {
+  if (!Get<MeshRenderer>()) throw BadContent("coinsmerge needs a MeshRenderer on its object");
+}
+
+void coinsmerge::OnCreated() {
+  const Mat4 toLocal = glm::inverse(Object().WorldMatrix());
+  MeshData merged;
+  for (const Ref<MeshRenderer>& renderer : Object().GetAllInChildren<MeshRenderer>()) {
+    if (!renderer->GetModel()) continue;
+    merged.Append(renderer->GetModel()->mesh, toLocal * renderer->Object().WorldMatrix());
+    if (&renderer->Object() != &Object()) renderer->Object().SetActive(false);
+  }
+  Get<MeshRenderer>()->SetMesh(std::move(merged));
+}
+
+void CoinSpawner::Describe(Type<CoinSpawner>& type) {
+  type.Field("coin", &CoinSpawner::coin)
+      .Required()
+      .Field("minCount", &CoinSpawner::minCount)
+      .Field("maxCount", &CoinSpawner::maxCount)
+      .Field("isNarrowLane", &CoinSpawner::isNarrowLane)
+      .Method("SpawnCoins", &CoinSpawner::SpawnCoins);
+}
+
+void CoinSpawner::SpawnCoins(Ref<SceneObject> piece) {
+  const float xPosition = isNarrowLane ? 1 : 2;
+  const int lanes = kLaneDraws[Random::Index(std::size(kLaneDraws))];
+  if ((lanes & kLeftLane) != 0) Start(SpawnLine(piece, -xPosition));
+  if ((lanes & kMiddleLane) != 0) Start(SpawnLine(piece, 0));
+  if ((lanes & kRightLane) != 0) Start(SpawnLine(piece, xPosition));
+}
+
+Routine CoinSpawner::SpawnLine(Ref<SceneObject> piece, float xOffset) {
+  const int count = Random::Range(minCount, maxCount);
+  for (int i = 0; i < count && piece; ++i) {
+    const Vec3 origin(piece->Position().x + xOffset, 0, piece->Position().z + kCoinSpacing * static_cast<float>(i));
+    coin->Copy(origin + kFirstCoin, kNoRotation, piece);
+    co_await Seconds(kCoinPeriod);
+  }
+}
+
+}  // namespace dravik
