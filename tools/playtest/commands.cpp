@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
+#include "controls.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/time.h"
-#include "controls.h"
 #include "members.h"
 #include "monkey.h"
 #include "queries.h"

@@ -55,7 +55,8 @@ void Hold(Session& session, const std::string& path) {
 void Release(Session& session) {
   const auto touches = Input::Touches();
   const auto finger = std::ranges::find(touches, kFinger, &Touch::id);
-  if (finger != touches.end() && !finger->IsOver()) session.Feed(TouchEvent{kFinger, TouchPhase::Ended, finger->position});
+  if (finger != touches.end() && !finger->IsOver())
+    session.Feed(TouchEvent{kFinger, TouchPhase::Ended, finger->position});
 }
 
 void PrintControls() {

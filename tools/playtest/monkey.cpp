@@ -20,8 +20,8 @@ class Monkey {
   void Run() {
     // Each is listed as often as it should come up.
     constexpr void (Monkey::*kMoves[])() = {
-        &Monkey::Tap,      &Monkey::Tap,      &Monkey::Tap,      &Monkey::Tap,   &Monkey::Tap,   &Monkey::TapTwice,
-        &Monkey::TapTwo,   &Monkey::PressKey, &Monkey::PressKey, &Monkey::Steer, &Monkey::Steer, &Monkey::PressKey,
+        &Monkey::Tap,      &Monkey::Tap,      &Monkey::Tap,      &Monkey::Tap,   &Monkey::Tap,     &Monkey::TapTwice,
+        &Monkey::TapTwo,   &Monkey::PressKey, &Monkey::PressKey, &Monkey::Steer, &Monkey::Steer,   &Monkey::PressKey,
         &Monkey::PressKey, &Monkey::Drag,     &Monkey::Tilt,     &Monkey::Idle,  &Monkey::LookAway};
     while (!HasReached(session.Now(), end)) {
       (this->*kMoves[chance.Range(0, std::ssize(kMoves))])();

@@ -9,7 +9,9 @@ namespace {
 /// The start point at which the road goes on after its last section.
 constexpr int kWrapStartPoint = 4;
 
-bool IsMenuStretch(const LevelSection& section) { return section.isInfinite && section.sectionType == SectionType::GAME; }
+bool IsMenuStretch(const LevelSection& section) {
+  return section.isInfinite && section.sectionType == SectionType::GAME;
+}
 
 }  // namespace
 
@@ -28,7 +30,8 @@ void LevelManager::CheckContent() const {
     const auto next = std::find_if(at + 1, sections.end(),
                                    [](const auto& section) { return section->sectionType != SectionType::TUTORIAL; });
     if (next == sections.end() || IsMenuStretch(**next)) {
-      throw BadContent(fmt::format("a run that starts from {} would never leave the menu stretch", start->Object().Name()));
+      throw BadContent(
+          fmt::format("a run that starts from {} would never leave the menu stretch", start->Object().Name()));
     }
   }
 }

@@ -10,8 +10,16 @@ namespace {
 enum Lane { kLeftLane = 1, kMiddleLane = 2, kRightLane = 4 };
 
 /// The lanes that get a line; each entry is as likely as the next.
-constexpr int kLaneDraws[] = {
-    kLeftLane, kMiddleLane, kRightLane, kLeftLane | kMiddleLane, kRightLane | kMiddleLane, kLeftLane | kRightLane, kLeftLane | kMiddleLane | kRightLane, 0, 0, 0};
+constexpr int kLaneDraws[] = {kLeftLane,
+                              kMiddleLane,
+                              kRightLane,
+                              kLeftLane | kMiddleLane,
+                              kRightLane | kMiddleLane,
+                              kLeftLane | kRightLane,
+                              kLeftLane | kMiddleLane | kRightLane,
+                              0,
+                              0,
+                              0};
 constexpr Vec3 kFirstCoin{0, 0.15f, -35};
 constexpr float kCoinSpacing = 2;
 constexpr float kCoinPeriod = 0.2f;

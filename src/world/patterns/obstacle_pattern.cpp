@@ -32,7 +32,9 @@ void Shuffle(std::vector<Ref<Obstacle>>& slots) {
 
 }  // namespace
 
-void Obstacle::Describe(Type<Obstacle>& type) { type.Field("obstacle", &Obstacle::obstacle).Required().Shorthand("obstacle"); }
+void Obstacle::Describe(Type<Obstacle>& type) {
+  type.Field("obstacle", &Obstacle::obstacle).Required().Shorthand("obstacle");
+}
 
 void ObstaclePattern::Describe(Type<ObstaclePattern>& type) {
   type.Field("obstacles", &ObstaclePattern::obstacles)
@@ -66,7 +68,8 @@ Routine ObstaclePattern::Starts(bool generateAll) {
     SceneObject& slot = obstacle->Object();
     if (const Vec3 at = slot.LocalPosition(); at.y < 0) slot.SetLocalPosition({at.x, 0, at.z});
 
-    const Ref<SceneObject> copy = GameManager::instance->GetObject(obstacle->obstacle, GameManager::ObjectType::OBSTACLE);
+    const Ref<SceneObject> copy =
+        GameManager::instance->GetObject(obstacle->obstacle, GameManager::ObjectType::OBSTACLE);
     if (!copy) continue;
     if (slot.Name() != kAlwaysFilled && room-- <= 0 && !generateAll) continue;
     if (!IsHeldBack(*copy)) Fill(slot, *copy->Get<EnemyCarEngine>());

@@ -52,7 +52,8 @@ void ObstaclePatternManager::CheckContent() const {
   }
   for (const DifficultyPattern& list : difficultyPatterns) {
     for (const Ref<SceneObject>& pattern : list.patterns) {
-      if (difficultyData && !pattern->Get<ObstaclePattern>()) throw BadContent(pattern->Name() + " is no ObstaclePattern");
+      if (difficultyData && !pattern->Get<ObstaclePattern>())
+        throw BadContent(pattern->Name() + " is no ObstaclePattern");
       if (!pattern->IsActive()) throw BadContent(pattern->Name() + " must be active itself, under an inactive root");
     }
   }
@@ -110,7 +111,8 @@ Ref<SceneObject> ObstaclePatternManager::AlternateHalves(const Patterns& list, b
   if (second == 0 || second >= size) second = half;
 
   willGeneratePattern = !willGeneratePattern;
-  return willGeneratePattern ? Take(list, second, game.difficulty_pattern_two) : Take(list, first, game.difficulty_pattern);
+  return willGeneratePattern ? Take(list, second, game.difficulty_pattern_two)
+                             : Take(list, first, game.difficulty_pattern);
 }
 
 Ref<SceneObject> ObstaclePatternManager::WalkLastList(const Patterns& list, bool changed) {

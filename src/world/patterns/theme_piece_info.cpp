@@ -18,11 +18,13 @@ void ThemePieceInfo::Describe(Type<ThemePieceInfo>& type) {
 }
 
 void ThemePieceInfo::CheckContent() const {
-  if (isIntegratedObstacles && !obstaclePattern) throw BadContent("a block with its own obstacles needs an obstaclePattern");
+  if (isIntegratedObstacles && !obstaclePattern)
+    throw BadContent("a block with its own obstacles needs an obstaclePattern");
 }
 
 void ThemePieceInfo::ResetBlock(bool destroyDynamicObstacles) {
-  if (obstaclePattern && obstaclePattern->Object().IsWithin(Object())) obstaclePattern->ResetPattern(destroyDynamicObstacles);
+  if (obstaclePattern && obstaclePattern->Object().IsWithin(Object()))
+    obstaclePattern->ResetPattern(destroyDynamicObstacles);
   if (!isIntegratedObstacles) obstaclePattern = nullptr;
 
   // One that has been collected is back in its pool, or on another block by now.

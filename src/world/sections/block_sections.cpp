@@ -14,7 +14,8 @@ constexpr int kMostDraws = 100;
 void CheckBlocks(const std::vector<Ref<SceneObject>>& blocks) {
   if (blocks.empty()) throw BadContent("a section needs blocks");
   for (const Ref<SceneObject>& block : blocks) {
-    if (!block->Get<ThemePieceInfo>()) throw BadContent(fmt::format("the block {} has no ThemePieceInfo", block->Name()));
+    if (!block->Get<ThemePieceInfo>())
+      throw BadContent(fmt::format("the block {} has no ThemePieceInfo", block->Name()));
   }
 }
 
