@@ -6,6 +6,7 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/type.h"
 #include "hero/powers/move_to_player.h"
+#include "world/traffic/enemy_car_engine.h"
 
 namespace dravik {
 
@@ -19,7 +20,7 @@ void Companion::Describe(Type<Companion>& type) {
 void Companion::WreckCar(SceneObject& touched) {
   const SceneObject& car = touched.Root().HasTag("Obstacle") ? touched.Root() : touched;
   if (!car.HasTag("Obstacle")) return;
-  // LATER(EnemyCarEngine): if (const Ref<EnemyCarEngine> engine = car.Get<EnemyCarEngine>()) engine->DestroyMe();
+  if (const Ref<EnemyCarEngine> engine = car.Get<EnemyCarEngine>()) engine->DestroyMe();
 }
 
 void Companion::ClaimPower() {

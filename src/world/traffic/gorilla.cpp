@@ -8,6 +8,8 @@
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
 #include "hero/player_control.h"
+#include "hero/weapons/homing_missiles.h"
+#include "hero/weapons/missile_powerups.h"
 
 namespace dravik {
 namespace {
@@ -63,7 +65,7 @@ void GorillaEngine::OnContactEnter(SceneObject& other) {
 
   if (root.HasTag(GStrings::Obstacle)) {
     if (const auto traffic = root.Get<EnemyCarEngine>()) return traffic->DestroyMe();
-    // LATER(MissileHomingGorilla): if (other.Get<MissileHomingGorilla>()) DestroyMe();
+    if (other.Get<MissileHomingGorilla>()) DestroyMe();
   } else if (root.HasTag(GStrings::Player)) {
     CountSmashByHero();
     DestroyMe();
@@ -89,7 +91,7 @@ Routine GorillaControl::SetUpStone() {
   co_await NextFrame();
   stone->SetParent(Object().Parent());
   co_await NextFrame();
-  // LATER(GorillaMissilePowerup): stone->GetInChildren<GorillaMissilePowerup>()->target = gorillaTransform;
+  stone->GetInChildren<GorillaMissilePowerup>()->target = gorillaTransform;
   co_await NextFrame();
   const float x = Random::Range(-kStoneSpread, kStoneSpread);
   const float lead = Random::Range(kLeastLead, kMostLead) * GameManager::Player()->Speed();
