@@ -21,8 +21,8 @@ constexpr float kPumoTime = 30;
 constexpr float kHelmetTime = 10;
 
 /// Uses up the boost if the player has chosen it.
-bool Take(const char* boost, std::string_view counterKey) {
-  if (std::ranges::count(GameManager::boostControl()->GetSelectedBoosts(), boost) == 0) return false;
+bool Take(std::string_view boost, std::string_view counterKey) {
+  if (!GameManager::boostControl()->IsSelected(boost)) return false;
   GameManager::boostControl()->RemoveBoost(boost);
   Prefs::AddInt(counterKey);
   return true;
@@ -39,13 +39,13 @@ void PlayerControl::DescribeBoosts(Type<PlayerControl>& type) {
 
 void PlayerControl::ApplyBoosts() {
   // The pet stays away once another power runs, so it goes first.
-  if (Take("PUMY", "pumyCount")) Start(ApplyPumo());
-  if (Take("HEADSTART", "headStartCount")) {
+  if (Take(BoostControl::kPumy, "pumyCount")) Start(ApplyPumo());
+  if (Take(BoostControl::kHeadStart, "headStartCount")) {
     Start(ApplyHeadStart());
   } else if (initialInvincibility) {
     Start(InvincibleForSevenSeconds());
   }
-  if (Take("HELMET", "helmetCount")) Start(ApplyHelmet());
+  if (Take(BoostControl::kHelmet, "helmetCount")) Start(ApplyHelmet());
 }
 
 void PlayerControl::SetInitialInvincibility(bool invincible) {
@@ -76,6 +76,9 @@ Routine PlayerControl::ApplyHeadStart() {
   tween = TweenSpeedMultiplier(kHeadStartMultiplier, kHeadStartFade)->OnCompleted([this] {
     tween = TweenSpeedMultiplier(1, kHeadStartFade)->Delay(kHeadStartTime);
     tween->OnCompleted([] { GameManager::boostControl()->DeactivateImage("HEADSTART"); });
+  tween = TweenSpeedMultiplier(kHeadStartMultiplier)->OnCompleted([this] {
+    tween = TweenSpeedMultiplier(1)->Delay(kHeadStartTime);
+    tween->OnCompleted([] { GameManager::boostControl()->DeactivateImage(BoostControl::kHeadStart); });
   });
   co_await Seconds(kHeadStartTime + kHeadStartAfterglow);
 

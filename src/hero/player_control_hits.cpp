@@ -142,7 +142,7 @@ void PlayerControl::HelmetParticle() {
 void PlayerControl::HelmetEnd() {
   hasGotHelmet = false;
   GameManager::instance->isPowersActive = false;
-  GameManager::boostControl()->DeactivateImage("HELMET");
+  GameManager::boostControl()->DeactivateImage(BoostControl::kHelmet);
   if (helmet) helmet->SetActive(false);
   if (hat) hat->SetActive(true);
   PlayCollisionParticles();
