@@ -21,6 +21,11 @@ class PlayerControl final : public Component {
  public:
   enum class MobileInputMode { Touch, Accelerometer, Press, Drive };
 
+  /// The steering input of a held button.
+  static constexpr float kButtonSteering = 0.2f;
+  /// Units a second at a steering of 1.
+  static constexpr float kSidewaysSpeed = 15;
+
   static inline Ref<PlayerControl> instance;
   static inline Event<> OnShoot;
 
@@ -74,6 +79,10 @@ class PlayerControl final : public Component {
   void ResetMovementSide() { GePressedUp(); }
 
   float GetSteerInput();
+  /// The steering that an input comes to in the end. It is stronger during a boost.
+  float SteerFor(float input) const { return steerSpeed * Lerp(speedMultiplier, 1, 0.5f) * input; }
+  float LeftmostX() const { return roadLeftOffsetX + playerHalfWidth; }
+  float RightmostX() const { return roadRightOffsetX - playerHalfWidth; }
   float Steer() const { return steer; }
   float SteerValue() const { return steerValue; }
   float Tilt() const { return tilt; }
@@ -124,6 +133,10 @@ class PlayerControl final : public Component {
   float armor = 1;
   float currentHP = 0;
   MobileInputMode inputMode = MobileInputMode::Accelerometer;
+  /// A factor on the steering input of every mode.
+  float accelerometerSensitivity = 1;
+  /// How fast steering and roll follow the input.
+  float tiltSpeed = 4;
   PlayerState playerState = PlayerState::Idle;
   bool isInvincible = false;
   /// In the tutorial an obstacle only puts him back in the middle of the road.
@@ -177,7 +190,7 @@ class PlayerControl final : public Component {
   Vec3 initPosition{0};
   float speedMultiplier = 1;
 
-  float steerSpeed = 2, tiltAngle = 2, tiltSpeed = 4, accelerometerSensitivity = 1;
+  float steerSpeed = 2, tiltAngle = 2;
   float steer = 0, tilt = 0, steerValue = 0, movementSide = 0;
   bool holdsLeft = false, holdsRight = false;
   float roadLeftOffsetX = -0.7f, roadRightOffsetX = 0.7f, playerHalfWidth = 0;

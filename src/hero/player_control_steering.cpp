@@ -15,9 +15,6 @@
 namespace dravik {
 namespace {
 
-constexpr float kButtonSteering = 0.2f;
-/// Units a second at a steering of 1.
-constexpr float kSidewaysSpeed = 15;
 constexpr float kRoadHalfWidth = 1.35f;
 constexpr int kMostJumps = 2;
 constexpr float kJumpResetDelay = 0.7f;
@@ -120,13 +117,11 @@ float PlayerControl::GetSteerInput() {
 }
 
 void PlayerControl::MoveSideways() {
-  const float boostGain = Lerp(speedMultiplier, 1, 0.5f);
-  steer = Lerp(steer, steerSpeed * boostGain * steerValue, tiltSpeed * Time::Delta());
+  steer = Lerp(steer, SteerFor(steerValue), tiltSpeed * Time::Delta());
   if (inputMode != MobileInputMode::Drive && inputMode != MobileInputMode::Accelerometer) return;
 
   Vec3 position = Object().Position();
-  position.x = glm::clamp(position.x + steer * Time::Delta() * kSidewaysSpeed, roadLeftOffsetX + playerHalfWidth,
-                          roadRightOffsetX - playerHalfWidth);
+  position.x = glm::clamp(position.x + steer * Time::Delta() * kSidewaysSpeed, LeftmostX(), RightmostX());
   position.z = Lerp(position.z, 0, Time::Delta());
   Object().SetPosition(position);
 }

@@ -80,7 +80,7 @@ class RiderMotion final : public Component {
   static void Describe(Type<RiderMotion>& type);
 
   /// How high a jump has taken the present model.
-  static float JumpHeight() { return instance ? instance->lift->Position().y : 0; }
+  static float JumpHeight() { return instance ? instance->lift->Position().y - instance->Object().Position().y : 0; }
 
  private:
   void OnEnabled() override { instance = this; }

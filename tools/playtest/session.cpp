@@ -78,6 +78,7 @@ void Session::RunFrame() {
   now += seconds;
   Calendar::Advance(seconds);
   if (quit) return;
+  if (autopilot) autopilot->Drive();
 
   const std::int64_t allocationsBefore = AllocationCount();
   const Stopwatch stopwatch;
@@ -102,6 +103,11 @@ void Session::Feed(const InputEvent& event) {
 
 void Session::Quit() {
   if (!std::exchange(quit, true)) Runtime::Quit();
+}
+
+void Session::SetAutopilot(bool on) {
+  autopilot.reset();
+  if (on) autopilot.emplace();
 }
 
 Display& Session::Screen() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "autopilot/autopilot.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/platform/gl_context.h"
@@ -54,6 +55,8 @@ class Session {
   engine::Display& Screen();
   void DrawEveryFrame(bool on) { drawsEveryFrame = on; }
 
+  void SetAutopilot(bool on);
+
   const LogRecord& GameLog() const { return log; }
   /// Chance for the script's own use, which leaves the game's random numbers alone.
   engine::RandomStream& Chance() { return chance; }
@@ -68,6 +71,7 @@ class Session {
   std::optional<engine::OffscreenContext> context;
   dravik::Game game;
   std::optional<engine::Display> display;
+  std::optional<Autopilot> autopilot;
   engine::RandomStream chance;
   Stats stats;
   double now = 0;

@@ -1,0 +1,63 @@
+#include "sight.h"
+
+#include "core/gstrings.h"
+#include "engine/physics/physics.h"
+#include "hero/powers/collectables.h"
+#include "hero/powers/move_to_player.h"
+
+namespace playtest {
+
+using namespace dravik;
+
+namespace {
+
+constexpr float kReach = 70;
+constexpr float kPickUpWorth = 12;
+/// A hazard that reaches further under the road than this is yet to spring up.
+constexpr float kSunkDepth = 0.1f;
+
+bool IsHazard(SceneObject& object) {
+  const SceneObject& root = object.Root();
+  if (object.HasTag("Dodge") || object.HasTag("Activator")) return false;
+  return object.HasTag(GStrings::Obstacle) || root.HasTag(GStrings::Obstacle) || root.HasTag(GStrings::EnemyBullet);
+}
+
+float Worth(const SceneObject& object) {
+  if (!object.Get<MoveToPlayer>()) return 0;
+  return object.Get<CoinCollectable>() ? 1 : kPickUpWorth;
+}
+
+}  // namespace
+
+std::span<const Thing> Sight::Look(const Volume& hero, float roadSpeed) {
+  const float elapsed = static_cast<float>(Time::Now() - std::exchange(lastLook, Time::Now()));
+  const Extent own = hero.WorldShape().Around();
+  seen.swap(seenBefore);
+  seen.clear();
+  things.clear();
+
+  Volume::All().ForEach([&](Volume& volume) {
+    const Shape shape = volume.WorldShape();
+    Thing thing{shape.Around(), {0, 0, -roadSpeed}};
+    if (thing.extent.max.z < own.min.z || thing.extent.min.z > kReach) return;
+    if (!IsHazard(volume.Object())) {
+      thing.worth = Worth(volume.Object());
+      if (thing.worth == 0) return;
+    }
+    if (!Physics::MayTouch(hero, volume)) return;
+
+    seen.push_back({volume.Visit(), shape.center});
+    const auto before = std::ranges::lower_bound(seenBefore, volume.Visit(), {}, &Sighting::visit);
+    if (elapsed > 0 && before != seenBefore.end() && before->visit == volume.Visit()) {
+      const Vec3 measured = (shape.center - before->center) / elapsed;
+      // Only missiles keep to their course across the road.
+      const bool flies = volume.Object().Root().HasTag(GStrings::EnemyBullet);
+      thing.velocity = flies ? measured : Vec3(0, 0, measured.z);
+    }
+    if (thing.IsHazard() && thing.extent.min.y < -kSunkDepth) thing.extent.max.y -= thing.extent.min.y;
+    things.push_back(thing);
+  });
+  return things;
+}
+
+}  // namespace playtest
