@@ -75,9 +75,6 @@ Routine PlayerControl::ApplyHeadStart() {
   SimpleTweener::RemoveTween(tween);
   tween = TweenSpeedMultiplier(kHeadStartMultiplier, kHeadStartFade)->OnCompleted([this] {
     tween = TweenSpeedMultiplier(1, kHeadStartFade)->Delay(kHeadStartTime);
-    tween->OnCompleted([] { GameManager::boostControl()->DeactivateImage("HEADSTART"); });
-  tween = TweenSpeedMultiplier(kHeadStartMultiplier)->OnCompleted([this] {
-    tween = TweenSpeedMultiplier(1)->Delay(kHeadStartTime);
     tween->OnCompleted([] { GameManager::boostControl()->DeactivateImage(BoostControl::kHeadStart); });
   });
   co_await Seconds(kHeadStartTime + kHeadStartAfterglow);
