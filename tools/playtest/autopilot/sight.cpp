@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "hero/powers/collectables.h"
 #include "hero/powers/move_to_player.h"
+#include "world/traffic/activators.h"
 
 namespace playtest {
 
@@ -13,8 +14,8 @@ namespace {
 
 constexpr float kReach = 70;
 constexpr float kPickUpWorth = 12;
-/// A hazard that reaches further under the road than this is yet to spring up.
-constexpr float kSunkDepth = 0.1f;
+/// An obstacle that springs may be far taller when it arrives than it looks now.
+constexpr float kSprungHeight = 0.8f;
 
 bool IsHazard(SceneObject& object) {
   const SceneObject& root = object.Root();
@@ -54,7 +55,7 @@ std::span<const Thing> Sight::Look(const Volume& hero, float roadSpeed) {
       const bool flies = volume.Object().Root().HasTag(GStrings::EnemyBullet);
       thing.velocity = flies ? measured : Vec3(0, 0, measured.z);
     }
-    if (thing.IsHazard() && thing.extent.min.y < -kSunkDepth) thing.extent.max.y -= thing.extent.min.y;
+    if (volume.Object().GetInParents<ObstacleAnimator>()) thing.extent.max.y = kSprungHeight;
     things.push_back(thing);
   });
   return things;
