@@ -54,6 +54,11 @@ void WritePosition(Text path, Text text) {
   object.SetPosition(position);
 }
 
+std::string ReadScale(const Session&, Text path) {
+  const Ref<SceneObject> object = FindObject(path);
+  return object ? fmt::to_string(object->Scale().y) : kNone;
+}
+
 /// A query that is no member of a class. A name that ends in a colon is followed by its subject.
 struct NamedQuery {
   std::string_view name;
@@ -70,6 +75,7 @@ constexpr NamedQuery kQueries[] = {
     {"x:", ReadPosition<0>, WritePosition<0>},
     {"y:", ReadPosition<1>, WritePosition<1>},
     {"z:", ReadPosition<2>, WritePosition<2>},
+    {"scale:", ReadScale},
     {"count:", [](const Session&, Text className) { return fmt::to_string(CountActive(className)); }},
     // LATER(MenuSystem): "screen", the name of MenuSystem's CurrentScreen() or kNone
     {"timescale", [](const Session&, Text) { return fmt::to_string(Time::Scale()); },
