@@ -103,8 +103,7 @@ void EnemyCarEngine::OnLateFrame() {
   if (state != GAMESTATE::Playing && state != GAMESTATE::Boss) return FakeDestroy();
   if (isStatic) return;
 
-  const float ownSpeed = isFlipped ? -speed : 2 * speed;
-  finalSpeed = (willMove ? ownSpeed : 0) - GameManager::Player()->Speed();
+  finalSpeed = (willMove ? RoadSpeed() : 0) - GameManager::Player()->Speed();
   Object().Translate({0, 0, finalSpeed * Time::Delta()});
 }
 

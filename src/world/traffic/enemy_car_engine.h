@@ -22,6 +22,8 @@ class EnemyCarEngine : public Component {
 
   bool IsStatic() const { return isStatic; }
   bool IsFlipped() const { return isFlipped; }
+  /// Its speed over the road, away from the hero.
+  float RoadSpeed() const { return isFlipped ? -speed : 2 * speed; }
   bool MeshAvailable() const { return static_cast<bool>(bodyRenderer); }
   Vec3 SizeOfMesh() const;
 
@@ -46,7 +48,6 @@ class EnemyCarEngine : public Component {
   Routine PullOver();
 
   Ref<MeshRenderer> bodyRenderer;
-  /// Over the road, an oncoming vehicle drives at this speed and a same-way one at twice as much.
   float speed = 0;
   /// It faces the hero and drives toward him.
   bool isFlipped = false;
