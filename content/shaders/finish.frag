@@ -10,17 +10,20 @@ uniform vec4 vignette;
 in vec2 point;
 out vec4 pixel;
 
-const float kLongestBlur = 3.0;
-
 vec3 SceneAt(vec2 offset) { return texture(scene, point + offset * pixelSize).rgb; }
 
-float BrightnessAt(vec2 offset) { return dot(SceneAt(offset), vec3(0.35, 0.5, 0.15)); }
+// Pixels are shaded in squares of four. Each looks at its outer corner, and together they see how the edge runs.
+vec2 Edge() {
+  vec2 side = fract(gl_FragCoord.xy * 0.5) - 0.5;
+  vec2 outward = side * vec2(dFdx(side.x), dFdy(side.y)) * 4.0;
+  float brightness = dot(SceneAt(outward), vec3(0.35, 0.5, 0.15));
+  return vec2(-dFdy(brightness), dFdx(brightness));
+}
 
 void main() {
-  float rising = BrightnessAt(vec2(0.5, 0.5)) - BrightnessAt(vec2(-0.5, -0.5));
-  float falling = BrightnessAt(vec2(0.5, -0.5)) - BrightnessAt(vec2(-0.5, 0.5));
-  vec2 edge = vec2(falling - rising, rising + falling);
-  vec2 along = clamp(edge / (min(abs(edge.x), abs(edge.y)) + 0.03), -kLongestBlur, kLongestBlur) * 0.3;
+  vec2 edge = Edge();
+  vec2 along = edge / (0.01 + max(abs(edge.x), abs(edge.y)) * 0.8 + min(abs(edge.x), abs(edge.y)) * 1.6);
+  along += 0.22 * vec2(along.y, -along.x);
   vec3 color = 0.5 * (SceneAt(along) + SceneAt(-along));
 
 #ifdef EFFECTS

@@ -17,6 +17,8 @@ uniform float glow;
 uniform float sway;
 // Height, radians for each unit of length, and how much lighter the crests are.
 uniform vec3 waves;
+uniform vec4 blurColor;
+uniform vec2 blurRange;
 // How much darker things are where they meet the ground.
 uniform float groundShade;
 
@@ -53,6 +55,7 @@ void main() {
   toEye /= range;
   gl_Position = viewProjection * vec4(Bent(world), 1.0);
 
+  paint.rgb = mix(paint.rgb, blurColor.rgb, blurColor.a * smoothstep(blurRange.x, blurRange.y, range));
   float shine = min(glowAndGloss.x + glow, 1.0);
   float fog = FogAt(range) * (1.0 - 0.5 * shine);
   float lit = (1.0 - fog) * (1.0 - shine);

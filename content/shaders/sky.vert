@@ -17,10 +17,14 @@ uniform float radius;
 
 out vec4 shade;
 
+float Brightest(vec3 color) { return max(max(color.r, color.g), max(color.b, 0.001)); }
+
 vec3 Gradient(float height) {
-  float above = 1.0 - smoothstep(-0.42, 0.42, height);
-  return height >= 0.0 ? mix(topColor, horizonColor, 2.0 * above)
-                       : mix(horizonColor, bottomColor, smoothstep(0.0, 0.25, -height));
+  if (height < 0.0) return mix(horizonColor, bottomColor, smoothstep(0.0, 0.25, -height));
+  float low = 2.0 - 2.0 * smoothstep(-0.42, 0.42, height);
+  vec3 color = mix(topColor, horizonColor, low);
+  // Halfway between two hues lies grey, so the middle leans toward the hue of the top.
+  return mix(color, topColor * Brightest(color) / Brightest(topColor), 1.3 * low * (1.0 - low));
 }
 
 void main() {

@@ -47,7 +47,7 @@ class Atmosphere final : public Component {
   Asset<Sky> sky;
   Color fogColor;
   float fogStart = 12;
-  float fogEnd = 56;
+  float fogEnd = 50;
 };
 
 }  // namespace engine

@@ -16,8 +16,8 @@ std::shared_ptr<const Texture> ReadTexture(const Node& name) {
 }  // namespace
 
 Material::Material(const Node& entry) {
-  entry.AllowKeys(
-      {"color", "alpha", "glow", "additive", "twoSided", "perVertex", "sway", "waves", "texture", "emission"});
+  entry.AllowKeys({"color", "alpha", "glow", "additive", "twoSided", "perVertex", "sway", "waves", "blur", "reach",
+                   "texture", "emission"});
   color = entry.Get("color", color);
   alpha = entry.Get("alpha", alpha);
   glow = entry.Get("glow", glow);
@@ -25,6 +25,7 @@ Material::Material(const Node& entry) {
   twoSided = entry.Get("twoSided", twoSided);
   perVertex = entry.Get("perVertex", perVertex);
   sway = entry.Get("sway", sway);
+  reach = entry.Get("reach", reach);
   mainTexture = ReadTexture(entry["texture"]);
   emissionMap = ReadTexture(entry["emission"]);
 
@@ -32,6 +33,10 @@ Material::Material(const Node& entry) {
   water.AllowKeys({"height", "length", "sparkle"});
   waves = {water.Get("height", waves.height), water.Get("length", waves.length), water.Get("sparkle", waves.sparkle)};
   if (waves.length <= 0) water["length"].Fail("a wave's length must be above zero");
+
+  const Node distant = entry["blur"];
+  distant.AllowKeys({"into", "between"});
+  blur = {distant.Get("into", blur.into), distant.Get("between", blur.between)};
 }
 
 const Material& Material::OrPlain(const Material* material) {

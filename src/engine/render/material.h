@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -19,6 +20,13 @@ struct Material {
     float length = 5;
     /// How much lighter the crests are, and darker the troughs.
     float sparkle = 0;
+  };
+
+  /// Turns the colours into one plain colour with distance, before fine patterns can start to flicker.
+  struct Blur {
+    /// Its alpha is how far that goes.
+    Color into{0, 0, 0, 0};
+    Vec2 between{0, 1};
   };
 
   Material() = default;
@@ -46,6 +54,9 @@ struct Material {
   /// How far the wind pushes a point, for each unit of its height in the mesh.
   float sway = 0;
   Waves waves;
+  Blur blur;
+  /// Small details need not be drawn beyond this distance.
+  float reach = std::numeric_limits<float>::max();
   std::shared_ptr<const Texture> mainTexture;
   std::shared_ptr<const Texture> emissionMap;
 };

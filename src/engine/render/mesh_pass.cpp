@@ -5,12 +5,12 @@ namespace {
 
 /// From the first slice in view to the last, with its bounds in the world.
 Mesh::Slice SeenStretch(const View& view, const std::vector<Mesh::Slice>& slices, bool translucent,
-                        const Mat4& transform) {
+                        const Mat4& transform, float reach) {
   Mesh::Slice seen{.translucent = translucent};
   for (const Mesh::Slice& slice : slices) {
     if (slice.translucent != translucent) continue;
     const Bounds bounds = slice.bounds.Transformed(transform);
-    if (!view.Sees(bounds)) continue;
+    if (!view.Sees(bounds, reach)) continue;
     if (seen.indexCount == 0) seen.firstIndex = slice.firstIndex;
     seen.indexCount = slice.firstIndex + slice.indexCount - seen.firstIndex;
     seen.bounds.Include(bounds);
@@ -35,7 +35,7 @@ void MeshPass::Add(const View& view, Mesh& mesh, const Material& material, const
   const Mat4 rows = glm::transpose(transform);
   const Instance instance{{rows[0], rows[1], rows[2]}, color.ToVec4()};
   for (const bool translucentSlices : {false, true}) {
-    const Mesh::Slice seen = SeenStretch(view, slices, translucentSlices, transform);
+    const Mesh::Slice seen = SeenStretch(view, slices, translucentSlices, transform, material.reach);
     if (seen.indexCount == 0) continue;
     Item item{&mesh, seen.firstIndex, seen.indexCount, &material, volume < 0, 0, instance};
     if (seen.translucent || color.a < 1 || material.additive) {
@@ -105,6 +105,8 @@ void MeshPass::Use(const View& view, const Material& material) {
   program.Set("glow", material.glow);
   program.Set("sway", material.sway);
   program.Set("waves", Vec3(material.waves.height, 2 * kPi / material.waves.length, material.waves.sparkle));
+  program.Set("blurColor", material.blur.into.ToVec4());
+  program.Set("blurRange", material.blur.between);
   if (material.IsTextured()) {
     (material.mainTexture ? *material.mainTexture : white).Bind(0);
     (material.emissionMap ? *material.emissionMap : black).Bind(1);

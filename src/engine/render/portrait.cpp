@@ -11,7 +11,7 @@ constexpr float kFieldOfView = 24;
 /// Pitch and yaw: from the front, a little from above and from the side.
 constexpr Vec2 kUsualView{14, 208};
 constexpr float kFogStart = 12;
-constexpr float kFogEnd = 56;
+constexpr float kFogEnd = 50;
 
 }  // namespace
 

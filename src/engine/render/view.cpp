@@ -42,9 +42,9 @@ View::View(Vec3 eye, Quat rotation, const Lens& lens, float aspect)
   sides = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
 }
 
-bool View::Sees(Bounds bounds) const {
+bool View::Sees(Bounds bounds, float reach) const {
   const Vec3 nearest = glm::clamp(eye, bounds.min, bounds.max);
-  if (glm::distance(nearest, eye) > fog.end) return false;
+  if (glm::distance(nearest, eye) > std::min(fog.end, reach)) return false;
 
   const Vec2 nearShift = bend.At(std::abs(nearest.z - eye.z));
   const Vec2 farShift = bend.At(std::max(bounds.max.z - eye.z, eye.z - bounds.min.z));

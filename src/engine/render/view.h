@@ -49,8 +49,8 @@ class View {
  public:
   View(Vec3 eye, Quat rotation, const Lens& lens, float aspect);
 
-  /// Whether any of the box may show, bend and fog considered.
-  bool Sees(Bounds bounds) const;
+  /// Whether any of the box may show within `reach`, bend and fog considered.
+  bool Sees(Bounds bounds, float reach = std::numeric_limits<float>::max()) const;
   /// Sets the uniforms of view.glsl and light.glsl.
   void ApplyTo(gl::Program& program) const;
 
