@@ -5,6 +5,7 @@ namespace dravik {
 void RegisterComponentTypes() {
   RegisterCoreTypes();
   RegisterHeroTypes();
+  RegisterServiceTypes();
   RegisterPropTypes();
   RegisterRoadTypes();
   RegisterPowerTypes();

@@ -6,6 +6,7 @@ namespace dravik {
 void RegisterComponentTypes();
 
 void RegisterCoreTypes();
+void RegisterServiceTypes();
 
 void RegisterHeroTypes();
 

@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include "app/component_types.h"
+#include "device/device.h"
+#include "device/settings.h"
 #include "engine/audio/audio.h"
 #include "engine/content/project.h"
 #include "engine/content/scene_loader.h"
@@ -28,14 +30,18 @@ Game::Game(const std::filesystem::path& dataFolder) {
 }
 
 Game::~Game() {
+  if (phone) phone->publisher.AwaitListeners();
   Runtime::Reset();
   Audio::Close();
   DataFolder::Close();
 }
 
-void Game::Start(const std::filesystem::path& sceneFile) {
+void Game::Start(const std::filesystem::path& sceneFile, const DeviceSettings& deviceSettings) {
   Runtime::Prepare();
   RegisterComponentTypes();
+  device::Settings::Current() = device::Settings::Load();
+  for (const auto& [key, value] : deviceSettings) device::Settings::Current().Set(key, value);
+  phone = std::make_unique<device::Device>();
   SceneLoader::LoadNow(sceneFile.empty() ? Project::SceneAt(0) : Node::Load(sceneFile));
 }
 

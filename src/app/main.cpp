@@ -38,6 +38,7 @@ void RunFrames(Window& window) {
     const float seconds = pacer.WaitForFrame(App::TargetFrameRate());
     window.PollEvents();
     App::SetScreenSize(window.SizeInPixels());
+    window.KeepScreenAwake(App::KeepsScreenAwake());
     Runtime::SetWindowFocus(window.HasFocus());
     Runtime::Frame(seconds, draw);
 

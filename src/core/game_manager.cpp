@@ -43,6 +43,8 @@ void GameManager::Describe(Type<GameManager>& type) {
   DescribeFriends(type);
   DescribePowers(type);
   DescribeDifficulty(type);
+  DescribeAnalytics(type);
+  DescribeServices(type);
 }
 
 bool GameManager::IsInBossFight() {
@@ -73,7 +75,7 @@ void GameManager::OnStarted() {
   ResetWeaponMarks();
   // LATER(DateTimeManager): if (the stored last date is today) willShowDailyBonusMenu = false;
   Schedule("OnEnterStateMenus", 0);
-  // LATER(Analytics): "Homescreen" with "Homescreenopened"
+  TDLog_Homescreen("Homescreenopened");
   player->BtnDriveInput();
   // LATER(MainMenu): the home screen's coin text shows TotalCredits()
   // LATER(DailyBonus): start the free-gift button routine
@@ -136,14 +138,14 @@ void GameManager::OnFocusChanged(bool hasFocus) {
     Time::SetScale(0);
     pausedByFocus = true;
     PauseGame();
-    // LATER(Analytics): upload the queued events
+    TDLog_uploadEventsTD();
   }
 }
 
 void GameManager::OnQuit() {
   // LATER(DateTimeManager): DateTimeManager::SetLastDate();
   Prefs::Save();
-  // LATER(Analytics): "Homescreen" with "App_abandon"
+  TDLog_Homescreen("App_abandon");
   MarkFirstRunDone();
 }
 

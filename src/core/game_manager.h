@@ -275,6 +275,39 @@ class GameManager final : public Component, public GameEvents {
   std::array<Ref<SceneObject>, 7> pools;
   Ref<SceneObject> leftCoins;
 
+  // ---- Analytics: services/game_manager_analytics.cpp ----
+ public:
+  static void TDLog_Homescreen(const std::string& action);
+  void TDLog_Start_Run();
+  void TDLog_End_Run();
+  static void TDLog_DailyBonus(const std::string& bonusType);
+  static void TDLog_Bank(const std::string& transactionType, const std::string& amount);
+  static void TDLog_MissionClaim(const std::string& objective);
+  static void TDLog_uploadEventsTD();
+  // Events that are no longer sent.
+  static void TDLog_Game_Session(const std::string&) {}
+  static void TDLog_Run_End_Revive(const std::string&) {}
+  static void TDLog_Ads(const std::string&) {}
+  static void TDLog_Run(const std::string&) {}
+  static void TDLog_Game_Pause(const std::string&) {}
+
+ private:
+  static void DescribeAnalytics(Type<GameManager>& type);
+
+  // ---- Scores, links and the rate-us prompt: services/game_manager_services.cpp ----
+ public:
+  static void DontLoginGPG();
+  static void HideGPGLoginWindow() {}
+  static void ButtonMoreGames();
+
+  /// Shows how long the warm-up took; there is none in a build without the cheat panel.
+  Ref<Label> textMergeTime;
+
+ private:
+  static void DescribeServices(Type<GameManager>& type);
+  static void ReportToGamesService();
+  Routine DelayRateUs();
+
   // ---- Difficulty: core/game_manager_difficulty.cpp ----
  public:
   static const DifficultyData& Difficulty() { return *instance->difficultyData; }

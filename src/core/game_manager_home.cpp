@@ -9,6 +9,7 @@
 #include "hero/player_control.h"
 #include "hero/player_health.h"
 #include "hero/powers/powerup_manager.h"
+#include "services/vad.h"
 #include "world/intro/intro_villains.h"
 
 namespace dravik {
@@ -33,9 +34,9 @@ void GameManager::DescribeHome(Type<GameManager>& type) {
 void GameManager::RestartHome() {
   reviveNumber = 0;
   OnShowMainMenu();
-  // LATER(Analytics): "end_run"
+  TDLog_End_Run();
   runType = "newgame";
-  // LATER(VAD): VAD::ShowInterstitialAd("Home_GameOver");
+  VAD::instance->ShowInterstitialAd("Home_GameOver");
 }
 
 void GameManager::OnShowMainMenu() {
@@ -46,7 +47,7 @@ void GameManager::OnShowMainMenu() {
   Schedule("OnEnterStateMenus", kMenusDelay);
   levelManager->Reset(true);
   // LATER(InfoPopup): infoPopup->Object().SetActive(false);
-  // LATER(Analytics): "Homescreen" with "Homescreenopened"
+  TDLog_Homescreen("Homescreenopened");
   Log::Info("OnShowMainMenu");
 }
 
@@ -64,12 +65,12 @@ void GameManager::RestartGame() {
   OnEnterStateMenus();
   // LATER(StoreMenu): OnShowStorePressed();
   SelectFriendToRescue();
-  // LATER(VAD): VAD::ShowInterstitialAd("Play_Again");
-  // LATER(Analytics): "end_run"
+  VAD::instance->ShowInterstitialAd("Play_Again");
+  TDLog_End_Run();
 }
 
 void GameManager::GamePauseHome() {
-  // LATER(VAD): VAD::ShowRunEndAd();
+  VAD::instance->ShowRunEndAd();
   isRevived = false;
   justLaunch = LastRun::Ended;
   isPowersActive = false;
@@ -95,7 +96,7 @@ void GameManager::LeaveRun() {
   // LATER(InfoPopup): infoPopup->HideCountdown(); ShowCountdown("", 0.01f, 0);
   // LATER(HealthManager): refresh the home screen's hit-point rank text
   levelManager->SetRandomStartThemeIndex();
-  // LATER(VAD): VAD::singleRunAdReviveCount = 0;
+  VAD::singleRunAdReviveCount = 0;
   singleRunCoinReviveCount = 0;
 }
 
@@ -117,7 +118,7 @@ void GameManager::OnEnterStateMenus() {
   player->SetInitialInvincibility(false);
   // LATER(HUD): menuSystem->HUD()->Hide();
   // LATER(MissionControl): PopulateHomeScreenMission();
-  // LATER(DelayRateUs): start the delayed rate-us check
+  Start(DelayRateUs());
 }
 
 void GameManager::ShowFirstScreen() {

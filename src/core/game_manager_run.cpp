@@ -10,6 +10,7 @@
 #include "hero/player_animation_control.h"
 #include "hero/player_control.h"
 #include "hero/powers/powerup_manager.h"
+#include "services/vad.h"
 #include "world/intro/intro_villains.h"
 
 namespace dravik {
@@ -58,7 +59,7 @@ void GameManager::DescribeRun(Type<GameManager>& type) {
 }
 
 void GameManager::OnBoostGo() {
-  // LATER(VAD): if (VAD::IsVideoAvailable()) return VAD::ShowBoostModeAd();
+  if (VAD::instance->IsVideoAvailable()) return VAD::instance->ShowBoostModeAd();
   Log::Info("NoAds");
   IntroVillains::instance->VillainCome();
   player->RotateTowardsvillain();
@@ -190,13 +191,13 @@ void GameManager::GameOut() {
 
 void GameManager::MarkFirstRunDone() {
   for (const char* key : {"First_Homescreen", "First_Run", "First_run_end_and_revive"}) Prefs::SetInt(key, 1);
-  // LATER(Analytics): upload the queued events
+  TDLog_uploadEventsTD();
 }
 
 void GameManager::OnEnterStateDeath() {
   HideCountDown();
   // LATER(RestartMenu): if (menuSystem->CurrentScreen() == restartMenu) return; menuSystem->ShowScreen(restartMenu, 0);
-  // LATER(GPAndroid): report the two scores and the eight achievements
+  ReportToGamesService();
 }
 
 void GameManager::OnCarCheck() {

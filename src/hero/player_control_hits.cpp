@@ -71,7 +71,6 @@ void PlayerControl::TouchObstacle(SceneObject& obstacle) {
     Object().Translate({-Object().Position().x, 0, 0});
     return;
   }
-  // LATER(Analytics): GameManager::instance->obstacle_name = obstacle.Name() + "_" + obstacle.Tag();
   ObstacleHit(obstacle);
 }
 

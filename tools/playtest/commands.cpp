@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "controls.h"
+#include "device/settings.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
@@ -114,6 +115,8 @@ constexpr Command kCommands[] = {
     {"tilt X", [](Session& session, const Line& line) { session.Feed(TiltEvent{line.Number(0)}); }},
     {"focus on|off", SetFocus},
     {"clock MINUTES", [](Session&, const Line& line) { Calendar::Advance(line.Number(0) * 60.0); }},
+    {"device KEY VALUE",
+     [](Session&, const Line& line) { device::Settings::Current().Set(line.arguments[0], line.arguments[1]); }},
     {"call Class.Method [ARGUMENT]", Call},
     {"set QUERY VALUE", [](Session&, const Line& line) { WriteQuery(line.arguments[0], line.arguments[1]); }},
     {"autopilot on|off", [](Session& session, const Line& line) { session.SetAutopilot(line.IsOn(0)); }},

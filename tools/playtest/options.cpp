@@ -44,6 +44,7 @@ void Options::Apply(const Words& words) {
   parser.add_option("SCRIPT", script, "The script; - reads standard input");
   parser.add_option("--data-dir", dataFolder, "Saved state; by default a fresh temporary folder")->type_name("DIR");
   AddSettings(parser, "--pref", prefs, "Store a preference before launch");
+  AddSettings(parser, "--device", device, "Change a device setting");
   parser.add_option("--seed", seed, "Seed of the random numbers")->type_name("N");
   parser.add_option_function<std::string>(
       "--now", [this](const std::string& text) { now = ParseNow(text); }, "Date and time, \"yyyy-MM-dd HH:mm:ss\"");

@@ -20,6 +20,7 @@ struct Options {
   std::string script;
   std::string dataFolder;
   Settings prefs;
+  Settings device;
   std::uint64_t seed = 1;
   engine::DateTime now{2025, 3, 3, 12, 0, 0};
   engine::Vec2 size{1280, 720};

@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <fstream>
 
+#include "device/device.h"
 #include "engine/base/text.h"
 #include "engine/runtime/app.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/value_type.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
 #include "engine/ui/label.h"
@@ -57,6 +60,18 @@ void WritePosition(Text path, Text text) {
 std::string ReadScale(const Session&, Text path) {
   const Ref<SceneObject> object = FindObject(path);
   return object ? fmt::to_string(object->Scale().y) : kNone;
+/// The subject is NAME:TEXT.
+std::string CountInFile(const Session&, Text subject) {
+  const std::size_t colon = subject.find(':');
+  if (colon == subject.npos) throw ScriptError("write it as file:NAME:TEXT");
+  std::ifstream file(DataFolder::Path() / subject.substr(0, colon));
+  int count = 0;
+  for (std::string line; std::getline(file, line);) {
+    // A script's words cannot hold double quotes.
+    std::erase(line, '"');
+    count += line.find(subject.substr(colon + 1)) != line.npos;
+  }
+  return fmt::to_string(count);
 }
 
 /// A query that is no member of a class. A name that ends in a colon is followed by its subject.
@@ -84,6 +99,9 @@ constexpr NamedQuery kQueries[] = {
      [](Text, Text text) { App::SetTargetFrameRate(Parse<int>(text)); }},
     {"focused", [](const Session&, Text) { return fmt::to_string(Runtime::HasFocus()); }},
     {"quit", [](const Session& session, Text) { return fmt::to_string(session.HasQuit()); }},
+    {"sdk:",
+     [](const Session&, Text method) { return fmt::to_string(device::Device::Current().java.CallCount(method)); }},
+    {"file:", CountInFile},
     {"logged:",
      [](const Session& session, Text text) { return fmt::to_string(session.GameLog().CountLinesWith(text)); }},
 };

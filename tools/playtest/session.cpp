@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "allocations.h"
+#include "device/device.h"
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -70,7 +71,7 @@ Session::Session(const Options& options) : game(options.dataFolder), chance(~opt
   Prefs::Save();
   if (!options.recording.empty()) Audio::OpenRecording(options.recording);
 
-  game.Start(options.scene);
+  game.Start(options.scene, options.device);
 }
 
 void Session::RunFrame() {
@@ -87,6 +88,8 @@ void Session::RunFrame() {
   if (drawsEveryFrame) MeasureDrawing();
 
   if (refusesToQuit) App::CancelQuit();
+  // What the script reads next must not depend on how far the SDK's thread has got.
+  device::Device::Current().publisher.AwaitListeners();
   if (App::IsQuitting()) Quit();
   log.RequireNoError();
 }

@@ -21,7 +21,6 @@ Window::Window(const std::string& title, bool fullscreen)
     : context(title, kWidth, kHeight, fullscreen ? GlContext::Mode::Fullscreen : GlContext::Mode::Windowed),
       controllers(std::make_unique<Controllers>(*context.Handle())) {
   SDL_SetWindowMinimumSize(context.Handle(), kSmallestWidth, kSmallestHeight);
-  SDL_DisableScreenSaver();
   // Held keys would otherwise bring up the input method's accent menu.
   SDL_StopTextInput();
 }
@@ -41,6 +40,14 @@ void Window::PollEvents() {
       focused = false;
       controllers->LetGo();
     }
+  }
+}
+
+void Window::KeepScreenAwake(bool awake) {
+  if (awake) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
   }
 }
 

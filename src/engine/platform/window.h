@@ -21,6 +21,7 @@ class Window {
   void WaitForEvents();
   /// Shows what has been drawn.
   void Present();
+  void KeepScreenAwake(bool awake);
 
   Vec2 SizeInPixels() const;
   float DotsPerInch() const;

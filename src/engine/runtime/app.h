@@ -26,6 +26,9 @@ class App {
   static float DotsPerInch() { return dotsPerInch; }
   static void SetDotsPerInch(float value) { dotsPerInch = value; }
 
+  static bool KeepsScreenAwake() { return keepsScreenAwake; }
+  static void SetKeepsScreenAwake(bool value) { keepsScreenAwake = value; }
+
   /// Shows a page in the player's browser. Without an opener the link is only logged.
   static void OpenUrl(const std::string& url);
   static void SetLinkOpener(LinkOpener opener);
@@ -40,6 +43,7 @@ class App {
   static inline int targetFrameRate = 30;
   static inline Vec2 screenSize{1280, 720};
   static inline float dotsPerInch = 96;
+  static inline bool keepsScreenAwake = false;
   static inline bool quitting = false;
 };
 

@@ -31,6 +31,12 @@ void Label::SetText(std::string_view value) {
   naturalWidth.reset();
 }
 
+void Label::SetPlainText(std::string_view value) {
+  plain = true;
+  SetText("");
+  SetText(value);
+}
+
 void Label::SetNumber(int value) { SetText(fmt::format_int(value).c_str()); }
 
 TextFormat Label::Format() const {

@@ -16,6 +16,8 @@ class Label final : public UiElement {
 
   const std::string& Text() const { return text; }
   void SetText(std::string_view value);
+  /// For text from outside the game: tags in it, now and later, are shown as they are written.
+  void SetPlainText(std::string_view value);
   void SetNumber(int value);
   Color GetColor() const { return color; }
   /// Its alpha fades the outline too.

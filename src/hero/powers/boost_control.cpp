@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "hero/player_control.h"
 #include "hero/powers/powerup_manager.h"
+#include "services/vad.h"
 
 namespace dravik {
 namespace {
@@ -43,7 +44,7 @@ void BoostControl::OnEnabled() {
 void BoostControl::OnStarted() { Schedule("ResetBoosts", kFirstResetDelay); }
 
 bool BoostControl::MayOffer() const {
-  // LATER(VAD): if (!VAD::IsVideoAvailable()) return false;
+  if (!VAD::instance->IsVideoAvailable()) return false;
   if (GameManager::Player()->isInvincible) return false;
   return !GStrings::ShowTutorial && !GameManager::instance->isPowersActive && !PowerupManager::ActivePowerup() &&
          boostAnim->Object().IsActive();

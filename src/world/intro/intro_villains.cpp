@@ -32,6 +32,7 @@ void IntroVillains::CheckContent() const {
 }
 
 void IntroVillains::VillainCome() {
+  GameManager::instance->TDLog_Start_Run();
   GameManager::instance->HideMenuSystem();
   HideVillain();
   cinematicCam->SetActive(true);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace dravik {
+
+/// The warm-up. Behind a cover it shows each of its children, the theme groups, for one frame, so that nothing has to
+/// be built in mid-play; then it hands the scene over to the game.
+class ThemeMerges final : public Component {
+ public:
+  static void Describe(Type<ThemeMerges>& type);
+
+ private:
+  void OnCreated() override;
+  void OnFrame() override;
+  Routine ShowEachGroup();
+  void StartPost1();
+  void StartPost2();
+
+  Ref<SceneObject> hideCanvas;
+  float updateInterval = 0.5f;
+
+  // The frame rate is sampled first, which gives the scene's own start-up time to settle.
+  float accum = 0, timeleft = 0, fps = 0;
+  int frames = 0, countSteps = 0;
+  bool willUpdate = true;
+
+  RoutineHandle renAsyncEnum;
+  double mergeStartTime = 0;
+};
+
+}  // namespace dravik

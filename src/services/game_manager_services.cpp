@@ -1,0 +1,66 @@
+#include <climits>
+
+#include "core/game_manager.h"
+#include "core/helpers/persistent.h"
+#include "device/settings.h"
+#include "device/web.h"
+#include "engine/scene/type.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/label.h"
+#include "services/games/gp_android.h"
+
+namespace dravik {
+namespace {
+
+constexpr float kRateUsDelay = 0.6f;
+constexpr int kDistanceGoal = 10'000, kCoinsGoal = 100'000, kCountGoal = 20;
+
+constexpr std::string_view kCountedHovers[] = {
+    "QZRedSkate01(Clone)",    "QZRedCraft04(Clone)",  "QZRedCraft01(Clone)",  "QZPurpleSkate03(Clone)",
+    "QZPurpleCraft03(Clone)", "QZBlueSkate02(Clone)", "QZBlueCraft02(Clone)",
+};
+
+bool WasUsed(std::string_view counter) { return Prefs::GetInt(counter) > 0; }
+
+bool ReachedGoal(std::string_view counter) { return Prefs::GetInt(counter) >= kCountGoal; }
+
+}  // namespace
+
+void GameManager::DescribeServices(Type<GameManager>& type) {
+  type.Field("textMergeTime", &GameManager::textMergeTime)
+      .Method("DontLoginGPG", &GameManager::DontLoginGPG)
+      .Method("HideGPGLoginWindow", &GameManager::HideGPGLoginWindow)
+      .Method("ButtonMoreGames", &GameManager::ButtonMoreGames);
+}
+
+void GameManager::DontLoginGPG() { Prefs::SetBool(GPAndroid::kApprovedLoginKey, false); }
+
+void GameManager::ButtonMoreGames() { device::OpenLink(device::Settings::Current().moreGamesAddress); }
+
+void GameManager::ReportToGamesService() {
+  const GPAndroid& games = *GPAndroid::instance;
+  const auto record = static_cast<int>(std::fmin(std::ceil(static_cast<double>(RecordDistance())), INT_MAX));
+  GPAndroid::ReportScore(games.distanceLeaderboard, record);
+  GPAndroid::ReportScore(games.coinsLeaderboard, TotalCredits());
+
+  const bool earned[] = {
+      record >= kDistanceGoal,         WasUsed("headStartCount") && WasUsed("pumyCount") && WasUsed("helmetCount"),
+      ReachedGoal("helmetCount"),      ReachedGoal("PlayerReviveCount"),
+      ReachedGoal("RobotCollected"),   std::ranges::all_of(kCountedHovers, WasUsed),
+      LifetimeCredits() >= kCoinsGoal, ReachedGoal("DeadSkarnCount"),
+  };
+  for (std::size_t i = 0; i < std::size(earned); ++i) {
+    if (earned[i]) GPAndroid::UnlockAchievement(games.achievements[i]);
+  }
+}
+
+Routine GameManager::DelayRateUs() {
+  co_await Seconds(kRateUsDelay);
+  if (Persistent::deathCountForRateUs <= 1 || !Persistent::willShowRateUs) co_return;
+  if (Prefs::GetBool("Rated") || !Prefs::GetBool("RateLater", true)) co_return;
+  Persistent::deathCountForRateUs = 0;
+  Persistent::willShowRateUs = false;
+  // LATER(MainMenu): UIShowRateUsPop();
+}
+
+}  // namespace dravik

@@ -1,0 +1,73 @@
+#include "core/game_manager.h"
+#include "core/level/level_manager.h"
+#include "hero/player_control.h"
+#include "hero/powers/boost_control.h"
+#include "services/reward_data.h"
+#include "services/vad.h"
+#include "world/intro/intro_villains.h"
+
+namespace dravik {
+namespace {
+
+void GrantRevive() {
+  VAD::playerAdRevived = true;
+  GameManager::instance->isPowersActive = false;
+  GameManager::LevelManager()->HasRevived();
+  ++VAD::singleRunAdReviveCount;
+}
+
+void GrantDoubleCoins() {
+  // LATER(RestartMenu): RestartMenu::instance->ShowDoubleCreditsWindow();
+  Log::Info("DOUBLE_COINS");
+}
+
+void GrantBoost(std::string_view boost) {
+  GameManager::boostControl()->AddBoostAfterAd(boost);
+  GameManager::Player()->ApplyBoosts();
+}
+
+void GrantBoostMode() {
+  // LATER(DailyBonus): for (const int giftDay : {0, 2, 4}) GameManager::instance->GiftWeapon(giftDay, 1);
+  GameManager::instance->HideMenuSystem();
+  IntroVillains::instance->VillainCome();
+  GameManager::Player()->RotateTowardsvillain();
+  GrantBoost("HEADSTART");
+}
+
+}  // namespace
+
+void VAD::RewardPlayer() {
+  const std::string reward = std::exchange(selectedReward, kNoReward);
+  if (reward == "REVIVE") {
+    GrantRevive();
+  } else if (reward == "DOUBLE_COINS") {
+    GrantDoubleCoins();
+  } else if (reward == "PUMY" || reward == "HEADSTART" || reward == "HELMET") {
+    GrantBoost(reward);
+  } else if (reward == "WEAPON") {
+    // LATER(WeaponItem): equip the selected weapon (services writes this)
+  } else if (reward == "BANK_COINS") {
+    // LATER(Bank): GameManager::instance->UIShowBankAdRewardPop();
+  } else if (reward == "SKIP_OBJECTIVE") {
+    // LATER(MissionControl): GameManager::instance->homeScreenMissionItem->ClaimAllObjectives();
+  } else if (reward == "BOOST_MODE") {
+    GrantBoostMode();
+  }
+  if (const int coins = RewardData::fyberRewardAmount.exchange(0)) GameManager::ChangeTotalCredits(coins);
+}
+
+void VAD::OnVideoError() {
+  // LATER(RestartMenu): if (selectedReward == "REVIVE") RestartMenu::instance->ShowRevive();
+}
+
+void VAD::RestartGame() {
+  GameManager::instance->RestartGame();
+  // LATER(SelectItem): SelectItem::instance->SelectActivePavo();
+  GameManager::Player()->SetInitialInvincibility(true);
+  // LATER(ReviveCoinCost): ResetAmount() of the one on "RestartMenu/Revive/ButtonGRP/ButtonReviveCoin" under the canvas
+  GameManager::instance->CountDownStart();
+  // LATER(VillainManager): VillainManager::instance->ResetCurrentVillainDistance();
+  willRestart = false;
+}
+
+}  // namespace dravik
