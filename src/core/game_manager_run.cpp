@@ -156,6 +156,8 @@ void GameManager::HasRevived() {
   // LATER(MenuSystem): if (menuSystem->CurrentScreen() == mainMenu) return;
   isRevived = true;
   isPowersActive = false;
+  // The hero decides on his seconds of grace as the run starts, before the countdown would grant them.
+  player->SetInitialInvincibility(true);
   OnStartGamePressed();
   CountDownStart();
   // LATER(HUD): menuSystem->HUD()->Show();

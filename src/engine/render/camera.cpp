@@ -13,7 +13,10 @@ ActiveList<Camera> cameras;
 
 }  // namespace
 
-void Camera::Describe(Type<Camera>& type) { type.Field("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView); }
+void Camera::Describe(Type<Camera>& type) {
+  type.Field("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView);
+  type.Field("narrowestAspect", &Camera::narrowestAspect);
+}
 
 Ref<Camera> Camera::Main() {
   Ref<Camera> last;
@@ -24,7 +27,7 @@ Ref<Camera> Camera::Main() {
 void Camera::SetFieldOfView(float degrees) { lens.fieldOfView = std::clamp(degrees, 1.f, 179.f); }
 
 View Camera::ViewAt(float aspect) const {
-  View view(Object().Position(), Object().Rotation(), lens, aspect);
+  View view(Object().Position(), Object().Rotation(), LensFor(aspect), aspect);
   Environment::ApplyTo(view);
   view.time = static_cast<float>(Time::Now());
   return view;
@@ -38,8 +41,17 @@ std::optional<Vec2> Camera::ToScreen(Vec3 point, Vec2 screenSize) const {
 }
 
 Vec3 Camera::DirectionThrough(Vec2 pixel, Vec2 screenSize) const {
-  const Vec2 slope = (2.f * pixel - screenSize) / screenSize.y * std::tan(glm::radians(lens.fieldOfView / 2));
+  const float fieldOfView = LensFor(screenSize.x / screenSize.y).fieldOfView;
+  const Vec2 slope = (2.f * pixel - screenSize) / screenSize.y * std::tan(glm::radians(fieldOfView / 2));
   return Object().Rotation() * Normalized({slope, 1});
+}
+
+Lens Camera::LensFor(float aspect) const {
+  if (aspect >= narrowestAspect) return lens;
+  Lens wider = lens;
+  const float slope = std::tan(glm::radians(lens.fieldOfView / 2)) * narrowestAspect / aspect;
+  wider.fieldOfView = 2 * glm::degrees(std::atan(slope));
+  return wider;
 }
 
 void Camera::OnEnabled() { cameras.Add(*this); }

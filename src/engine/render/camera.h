@@ -30,7 +30,11 @@ class Camera final : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
 
+  Lens LensFor(float aspect) const;
+
   Lens lens;
+  /// A picture narrower than this shows more above and below instead of less to the sides.
+  float narrowestAspect = 0;
 };
 
 }  // namespace engine
