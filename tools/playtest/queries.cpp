@@ -60,6 +60,8 @@ void WritePosition(Text path, Text text) {
 std::string ReadScale(const Session&, Text path) {
   const Ref<SceneObject> object = FindObject(path);
   return object ? fmt::to_string(object->Scale().y) : kNone;
+}
+
 /// The subject is NAME:TEXT.
 std::string CountInFile(const Session&, Text subject) {
   const std::size_t colon = subject.find(':');
