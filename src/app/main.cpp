@@ -50,17 +50,19 @@ void RunFrames(Window& window) {
 }
 
 void Play(const std::string& dataFolder, bool fullscreen) {
-  Window window("Super Dravik", fullscreen);
+  // The window outlives the game, but does not open before the data folder has proved usable.
+  std::optional<Window> window;
+  dravik::Game game(dataFolder.empty() ? DataFolder::DefaultPath(kProgram) : std::filesystem::path(dataFolder));
+  window.emplace("Super Dravik", fullscreen);
   App::SetDebugBuild(kDebugBuild);
-  App::SetScreenSize(window.SizeInPixels());
-  App::SetDotsPerInch(window.DotsPerInch());
+  App::SetScreenSize(window->SizeInPixels());
+  App::SetDotsPerInch(window->DotsPerInch());
   App::SetLinkOpener(OpenInBrowser);
   Random::Seed(std::random_device()());
 
-  dravik::Game game(dataFolder.empty() ? DataFolder::DefaultPath(kProgram) : std::filesystem::path(dataFolder));
   Audio::OpenSpeakers();
   game.Start();
-  RunFrames(window);
+  RunFrames(*window);
   Runtime::Quit();
 }
 
