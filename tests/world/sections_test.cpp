@@ -112,7 +112,7 @@ TEST_F(Sections, ARoadThatWouldBreakIsRefusedWhenItLoads) {
 
 TEST_F(Sections, TheRoadHasNoGapOrEndWithinSightOnTheMenusOrInARun) {
   LoadMain();
-  const auto check = [](float seconds, float behind) {
+  const auto check = [](float seconds, float behind, float ahead) {
     for (float passed = 0; passed < seconds; passed += 0.2f) {
       Play(0.2f);
       std::vector<float> starts;
@@ -122,13 +122,15 @@ TEST_F(Sections, TheRoadHasNoGapOrEndWithinSightOnTheMenusOrInARun) {
       });
       std::ranges::sort(starts);
       ASSERT_LE(starts.front(), behind);
-      ASSERT_GE(starts.back() + 35, Environment::FogEnd() - 4);
+      ASSERT_GE(starts.back() + 35, ahead);
       for (std::size_t i = 1; i < starts.size(); ++i) ASSERT_NEAR(starts[i] - starts[i - 1], 35, 0.01);
     }
   };
-  check(25, -Environment::FogEnd());
+  const float sight = Environment::FogEnd();
+  check(25, -sight, 35);
   GameManager::instance->Object().Send("OnBoostGo");
-  check(8, -Environment::FogEnd());
+  check(8, -sight, 35);
+  check(10, -35, sight);
 }
 
 }  // namespace

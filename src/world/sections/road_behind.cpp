@@ -11,7 +11,8 @@ void RoadBehind::Describe(Type<RoadBehind>& type) { type.Field("scenery", &RoadB
 
 void RoadBehind::OnLateFrame() {
   const LevelManager& level = *GameManager::LevelManager();
-  const bool needed = level.OldestBlock() == Object() && Object().Position().z > -Environment::FogEnd();
+  const bool endShows = level.OldestBlock() == Object() && Object().Position().z > -Environment::FogEnd();
+  const bool needed = endShows && !GameManager::IsInPlay();
   if (needed != scenery->IsWithin(Object())) scenery->SetParent(needed ? Object() : *level.themesRoot, Keep::Local);
 }
 
