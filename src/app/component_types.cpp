@@ -6,6 +6,7 @@ void RegisterComponentTypes() {
   RegisterCoreTypes();
   RegisterHeroTypes();
   RegisterServiceTypes();
+  RegisterMenuTypes();
   RegisterPropTypes();
   RegisterRoadTypes();
   RegisterPowerTypes();

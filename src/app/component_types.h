@@ -9,6 +9,7 @@ void RegisterCoreTypes();
 void RegisterServiceTypes();
 
 void RegisterHeroTypes();
+void RegisterMenuTypes();
 
 void RegisterPropTypes();
 

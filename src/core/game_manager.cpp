@@ -8,8 +8,14 @@
 #include "engine/runtime/app.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/label.h"
+#include "engine/ui/opacity_group.h"
 #include "hero/player_control.h"
 #include "hero/powers/boost_control.h"
+#include "meta/hud/coin_text.h"
+#include "meta/hud/hud.h"
+#include "meta/menus/menu_system.h"
+#include "meta/popups/info_popup.h"
 
 namespace dravik {
 
@@ -17,11 +23,11 @@ void GameManager::Describe(Type<GameManager>& type) {
   type.GoesFirst(1);
   type.Field("levelManager", &GameManager::levelManager).Required();
   type.Field("player", &GameManager::player).Required();
-  // LATER(MenuSystem): type.Field("menuSystem", &GameManager::menuSystem).Required();
+  type.Field("menuSystem", &GameManager::menuSystem).Required();
   type.Field("_boostControl", &GameManager::_boostControl).Required();
-  // LATER(CoinText): type.Field("coinText", &GameManager::coinText).Required();
-  // LATER(InfoPopup): type.Field("infoPopup", &GameManager::infoPopup).Required();
-  // LATER(Label): type.Field("textFPS", &GameManager::textFPS);
+  type.Field("coinText", &GameManager::coinText).Required();
+  type.Field("infoPopup", &GameManager::infoPopup).Required();
+  type.Field("textFPS", &GameManager::textFPS);
   type.Field("canvasGo", &GameManager::canvasGo)
       .Field("quitWindow", &GameManager::quitWindow)
       .Field("cheatGRP", &GameManager::cheatGRP)
@@ -39,6 +45,8 @@ void GameManager::Describe(Type<GameManager>& type) {
   DescribeRun(type);
   DescribePause(type);
   DescribeHome(type);
+  DescribeScreens(type);
+  DescribeRevive(type);
   DescribeCredits(type);
   DescribeFriends(type);
   DescribePowers(type);
@@ -65,7 +73,7 @@ void GameManager::OnCreated() {
 void GameManager::OnEnabled() { Restart(SetDifficultyEnum, TickDifficulty()); }
 
 void GameManager::OnStarted() {
-  // LATER(HUD): HUD::showingTut = GStrings::ShowTutorial;
+  HUD::showingTut = GStrings::ShowTutorial;
   PrepareScreens();
   Environment::SetGlobal("_CurveStrength", 0);
   Environment::SetGlobal("_CurveSide", 0);
@@ -83,10 +91,9 @@ void GameManager::OnStarted() {
 }
 
 void GameManager::PrepareScreens() {
-  // LATER(MenuSystem): mainMenu = menuSystem->GetScreen("MainMenu"); likewise "PauseMenu" "RestartMenu" "StoreMenu"
-  // "DailyBonusGRP" "BankMenu" "SettingsButtonsGRP" "WindowGameCredits" "Stats Window" "SkipMissionsWindow"
-  // "InsufficientCoinMenu" "RateUsPop" LATER(OpacityGroup): screenFade->SetAlpha(0); LATER(StoreMenu): switch the store
-  // screen on, its child "ShopItems" on and off, and the screen off, so that its components are created
+  FindScreens();
+  screenFade->SetAlpha(0);
+  // LATER(StoreMenu): switch the store screen on, its child "ShopItems" on and off, and the screen off
 }
 
 void GameManager::OnFrame() {
@@ -99,7 +106,11 @@ void GameManager::OnFrame() {
 
 void GameManager::ShowFrameRate() {
   deviceFPS = frameRate.FramesPerSecond();
-  // LATER(Label): textFPS shows fmt::format("{:.0f} FPS", deviceFPS), red below 10, yellow below 30, else green
+  if (!textFPS) return;
+  constexpr float kPoorRate = 10, kFairRate = 30;
+  constexpr Color kRed{1, 0, 0}, kYellow{1, 1, 0}, kGreen{0, 1, 0};
+  textFPS->SetText(fmt::format("{:.0f} FPS", deviceFPS));
+  textFPS->SetColor(deviceFPS < kPoorRate ? kRed : deviceFPS < kFairRate ? kYellow : kGreen);
 }
 
 void GameManager::HandleBackKey() {
@@ -116,9 +127,15 @@ void GameManager::HandleBackKey() {
 }
 
 void GameManager::CloseCurrentScreen() {
-  // LATER(MenuSystem): by menuSystem->CurrentScreen(): restart menu (click "RestartMenu/Revive/ButtonClose" or
-  // "RestartMenu/Crash/CrashGRP/ButtonHome"), settings LATER(StoreMenu): by the current screen: store, home (quit
-  // window, exit ad), bank, credits, stats, skip missions, not enough coins, rate us, daily bonus
+  const Ref<MenuScreen> screen = menuSystem->CurrentScreen();
+  if (!screen) return;
+  if (screen == restartMenu) {
+    // During a free revive or the record's banner neither is there: leaving then would skip the results' pay.
+    if (!ClickIfActive("RestartMenu/Revive/ButtonClose")) ClickIfActive("RestartMenu/Crash/CrashGRP/ButtonHome");
+  } else if (screen == settingsMenu) {
+    UIHideSettingsWindow();
+  }
+  // LATER(StoreMenu): store (ClickIfActive), home, bank, credits, stats, skip missions, coins, rate us, daily bonus
 }
 
 void GameManager::OnFocusChanged(bool hasFocus) {

@@ -17,8 +17,10 @@ class InfoPopup;
 class LevelManager;
 class MenuScreen;
 class MenuSystem;
+class NotConnected;
 class PlayerControl;
 class Powerup;
+class WinMenu;
 struct DifficultyData;
 
 /// The hub of the main scene: it owns the game's state, carries a run from the home screen and back, and hands out the
@@ -141,10 +143,11 @@ class GameManager final : public Component, public GameEvents {
   void ResumeGame();
   void CountDownStart();
   static void HideCountDown();
+  /// Also when the state has stayed `Boss`.
+  bool HasCrashed() const;
 
  private:
   static void DescribePause(Type<GameManager>& type);
-  bool HasCrashed() const;
   Routine CountDown();
   Routine CountAloud();
 
@@ -172,6 +175,52 @@ class GameManager final : public Component, public GameEvents {
   void FadeOutScreen(float seconds);
 
   Ref<OpacityGroup> screenFade;
+
+  // ---- Screens, notices and settings: meta/menus/game_manager_screens.cpp ----
+ public:
+  /// By the name of its field, for six of them; any other name gives the home screen.
+  Ref<MenuScreen> GetScreen(std::string_view screen) const;
+  void OffAllScreens();
+  void HideMainMenu();
+  static void ShowMainMenuScreen();
+  void ButtonShowDaySelection();
+
+  static void ShowInfo(std::string_view msg);
+  static void ShowSpeed(std::string_view msg);
+  static void ShowCountdown(std::string_view msg, float duration, float fadeTime);
+  void ShowBossLostWindow();
+  void ShowMissionCompleteWindow();
+
+  void UIShowSettingsWindow();
+  void UIHideSettingsWindow();
+  void ToggleMusic(Ref<Toggle> toggle);
+  void ToggleSFX(Ref<Toggle> toggle);
+
+  Ref<NotConnected> notConnectedPop;
+
+ private:
+  static void DescribeScreens(Type<GameManager>& type);
+  void FindScreens();
+  /// Answers whether the button at that path below the canvas was there to be clicked.
+  bool ClickIfActive(std::string_view path) const;
+  Routine DelaySettingsCome();
+
+  Ref<MenuScreen> daySelectionMenu;
+  Ref<WinMenu> winMenu;
+  RoutineHandle settingsCome;
+
+  // ---- Paying for a revive: meta/results/game_manager_revive.cpp ----
+ public:
+  /// From the wallet, and what that lacks from the run's coins.
+  void DeductReviveCost();
+  void ReviveCoins();
+  void ReviveVideo() { ++reviveNumber; }
+  void ReviveClose() {}
+
+  int reviveValue = 0;
+
+ private:
+  static void DescribeRevive(Type<GameManager>& type);
 
   // ---- Coins and records: core/game_manager_credits.cpp ----
  public:

@@ -5,6 +5,9 @@
 #include "engine/render/mesh_merger.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
+#include "meta/hud/coin_text.h"
+#include "meta/hud/hud.h"
+#include "meta/menus/menu_system.h"
 
 namespace dravik {
 namespace {
@@ -79,19 +82,19 @@ int GameManager::BankCredits() {
 void GameManager::AwardCredits(int credit) {
   const int award = SaturatingInt(std::ceil(static_cast<float>(credit) * instance->creditMultiplier));
   instance->creditsThisRace = SaturatingAdd(instance->creditsThisRace, award);
-  // LATER(CoinText): instance->coinText->UpdateCoinText(instance->creditsThisRace);
+  instance->coinText->UpdateCoinText(instance->creditsThisRace);
   // LATER(MissionControl): MissionControl::SubmitCoins(instance->creditsThisRace);
 }
 
 void GameManager::AddCredits(int credit) {
   ChangeTotalCredits(credit);
-  // LATER(CoinText): instance->coinText->UpdateCoinText(TotalCredits());
+  instance->coinText->UpdateCoinText(TotalCredits());
 }
 
 void GameManager::CheckRecord() {
   const float distance = levelManager->TotalDistance();
   if (distance > targetDistance) {
-    // LATER(HUD): if (!brokenRecord) menuSystem->HUD()->OnNewRecord();
+    if (!brokenRecord) menuSystem->HUD()->OnNewRecord();
     brokenRecord = true;
     SetRecordDistance();
   } else if (!hasShownBanner &&

@@ -3,6 +3,7 @@
 #include "core/gstrings.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
+#include "meta/popups/info_popup.h"
 
 namespace dravik {
 namespace {
@@ -74,7 +75,7 @@ void GameManager::ManageDifficulty() {
   }
   if (!OnDifficultyChanged.HasSubscribers()) return;
   OnDifficultyChanged.Raise();
-  // LATER(InfoPopup): if (!GStrings::ShowTutorial) ShowSpeed("Speed Increased!");
+  if (!GStrings::ShowTutorial) ShowSpeed("Speed Increased!");
 }
 
 }  // namespace dravik

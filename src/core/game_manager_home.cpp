@@ -6,9 +6,15 @@
 #include "engine/runtime/app.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/opacity_group.h"
 #include "hero/player_control.h"
 #include "hero/player_health.h"
 #include "hero/powers/powerup_manager.h"
+#include "meta/hud/hud.h"
+#include "meta/menus/menu_system.h"
+#include "meta/popups/info_popup.h"
+#include "meta/results/restart_menu.h"
+#include "meta/results/revive_buttons.h"
 #include "services/vad.h"
 #include "world/intro/intro_villains.h"
 
@@ -21,7 +27,7 @@ constexpr float kFaderSeconds = 1;
 }  // namespace
 
 void GameManager::DescribeHome(Type<GameManager>& type) {
-  // LATER(OpacityGroup): type.Field("screenFade", &GameManager::screenFade).Required();
+  type.Field("screenFade", &GameManager::screenFade).Required();
   type.State("willShowDaySelection", &GameManager::willShowDaySelection)
       .State("willShowDailyBonusMenu", &GameManager::willShowDailyBonusMenu)
       .Method("RestartHome", &GameManager::RestartHome)
@@ -46,8 +52,8 @@ void GameManager::OnShowMainMenu() {
   CancelScheduled();
   Schedule("OnEnterStateMenus", kMenusDelay);
   levelManager->Reset(true);
-  // LATER(InfoPopup): infoPopup->Object().SetActive(false);
   TDLog_Homescreen("Homescreenopened");
+  infoPopup->Object().SetActive(false);
   Log::Info("OnShowMainMenu");
 }
 
@@ -56,9 +62,9 @@ void GameManager::RestartGame() {
   justLaunch = LastRun::PlayedAgain;
   reviveNumber = 0;
   ResetThisRaceFriendCount();
-  // LATER(RestartMenu): RestartMenu::instance->HideRestartMenu();
+  RestartMenu::instance->HideRestartMenu();
   // LATER(SelectItem): SelectItem::SelectActivePavo();
-  // LATER(ReviveCoinCost): if (ReviveCoinCost::instance) ReviveCoinCost::instance->ResetAmount();
+  if (ReviveCoinCost::instance) ReviveCoinCost::instance->ResetAmount();
   // LATER(VillainManager): VillainManager::instance->ResetCurrentVillainDistance();
   runType = "playagain";
   LeaveRun();
@@ -90,10 +96,12 @@ void GameManager::LeaveRun() {
   ResetDifficulty();
   player->SetInitialInvincibility(true);
   Time::SetScale(1);
-  // LATER(MenuSystem): menuSystem->ExitAll(kScreenFade); pauseMenu->Hide(0, MenuScreen::TransitionDirection::Back, {});
+  menuSystem->ExitAll(kScreenFade);
+  pauseMenu->Hide(0, MenuScreen::TransitionDirection::Back, {});
   HideCountDown();
   Prefs::SetInt("First_Homescreen", 1);
-  // LATER(InfoPopup): infoPopup->HideCountdown(); ShowCountdown("", 0.01f, 0);
+  infoPopup->HideCountdown();
+  ShowCountdown("", 0.01f, 0);
   // LATER(HealthManager): refresh the home screen's hit-point rank text
   levelManager->SetRandomStartThemeIndex();
   VAD::singleRunAdReviveCount = 0;
@@ -116,7 +124,7 @@ void GameManager::OnEnterStateMenus() {
   gameState = GAMESTATE::Menu;
   FadeOutScreen(kFaderSeconds);
   player->SetInitialInvincibility(false);
-  // LATER(HUD): menuSystem->HUD()->Hide();
+  menuSystem->HUD()->Hide();
   // LATER(MissionControl): PopulateHomeScreenMission();
   Start(DelayRateUs());
 }
@@ -124,12 +132,14 @@ void GameManager::OnEnterStateMenus() {
 void GameManager::ShowFirstScreen() {
   const bool bonusIsDue = !willShowDaySelection && std::exchange(willShowDailyBonusMenu, false);
   if (!bonusIsDue) willShowDaySelection = true;
-  // LATER(MenuSystem): menuSystem->ShowScreen(bonusIsDue ? dailyBonusMenu : mainMenu, kScreenFade);
+  menuSystem->ShowScreen(bonusIsDue ? dailyBonusMenu : mainMenu, kScreenFade);
 }
 
-void GameManager::FadeOutScreen([[maybe_unused]] float seconds) {
-  // LATER(OpacityGroup): drop [[maybe_unused]]; if the fader's object is active: SimpleTweener::AddTween its alpha to 0
-  // over `seconds`, then switch the object off
+void GameManager::FadeOutScreen(float seconds) {
+  if (!screenFade->Object().IsActive()) return;
+  const auto get = [this] { return screenFade->Alpha(); };
+  const auto set = [this](float alpha) { screenFade->SetAlpha(alpha); };
+  SimpleTweener::AddTween(get, set, 0.f, seconds)->OnCompleted([this] { screenFade->Object().SetActive(false); });
 }
 
 }  // namespace dravik

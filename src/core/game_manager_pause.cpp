@@ -7,6 +7,8 @@
 #include "engine/scene/type.h"
 #include "hero/player_control.h"
 #include "hero/powers/boost_control.h"
+#include "meta/hud/hud.h"
+#include "meta/menus/menu_system.h"
 
 namespace dravik {
 namespace {
@@ -17,8 +19,8 @@ constexpr float kGraceSeconds = 3;
 }  // namespace
 
 void GameManager::DescribePause(Type<GameManager>& type) {
-  type.Field("countDownAnim", &GameManager::countDownAnim)
-      .Field("countDownVoice", &GameManager::countDownVoice)
+  type.Field("countDownAnim", &GameManager::countDownAnim).Required();
+  type.Field("countDownVoice", &GameManager::countDownVoice)
       .State("stateBeforePause", &GameManager::stateBeforePause)
       .Method("PauseGame", &GameManager::PauseGame)
       .Method("ShowPauseMenu", &GameManager::ShowPauseMenu)
@@ -43,7 +45,7 @@ void GameManager::ShowPauseMenu() {
   gameState = GAMESTATE::Paused;
   SoundManager::PlaySfx("Pause");
   SoundManager::PauseMusic(0);
-  // LATER(MenuSystem): pauseMenu->Show(0, MenuScreen::TransitionDirection::Forward, {});
+  pauseMenu->Show(0, MenuScreen::TransitionDirection::Forward, {});
   OnGamePaused.Raise();
   Time::SetScale(0);
 }
@@ -51,30 +53,32 @@ void GameManager::ShowPauseMenu() {
 void GameManager::ResumeGame() {
   OnGameResumed.Raise();
   SoundManager::UnpauseMusic();
-  // LATER(MenuSystem): pauseMenu->Hide(0, MenuScreen::TransitionDirection::Back, {});
+  pauseMenu->Hide(0, MenuScreen::TransitionDirection::Back, {});
   CountDownStart();
   _boostControl->HideBoosts();
-  // LATER(HUD): menuSystem->HUD()->Show();
+  menuSystem->HUD()->Show();
   App::SetTargetFrameRate(kPlayFrameRate);
 }
 
 void GameManager::CountDownStart() {
-  // LATER(MenuSystem): menuSystem->ExitAll(kScreenFade);
+  menuSystem->ExitAll(kScreenFade);
   Time::SetScale(1);
   player->SetInitialInvincibility(true);
   Restart(waitCountEnum, CountDown());
 }
 
 Routine GameManager::CountDown() {
-  // LATER(Countdown): countDownAnim->Object().SetActive(true); countDownAnim->SetTrigger(GStrings::COME);
+  countDownAnim->Object().SetActive(true);
+  countDownAnim->SetTrigger(GStrings::COME);
   Restart(countVoice, CountAloud());
   co_await Seconds(kCountdownSeconds);
 
-  // LATER(Countdown): countDownAnim->Object().SetActive(false);
+  countDownAnim->Object().SetActive(false);
   if (gameState == GAMESTATE::Dead || gameState == GAMESTATE::Menu || gameState == GAMESTATE::GameOver) co_return;
-  // LATER(HUD): menuSystem->HUD()->ShowIfNot();
-  // LATER(MenuSystem): only when menuSystem->CurrentScreen() != mainMenu or the pause came from Playing or Boss:
-  gameState = IsInBossFight() ? GAMESTATE::Boss : GAMESTATE::Playing;
+  menuSystem->HUD()->ShowIfNot();
+  if (stateBeforePause != GAMESTATE::Menu || menuSystem->CurrentScreen() != mainMenu) {
+    gameState = IsInBossFight() ? GAMESTATE::Boss : GAMESTATE::Playing;
+  }
   stateBeforePause = GAMESTATE::Menu;
   waitCountEnum = {};
   co_await Seconds(kTouchGuardSeconds);
@@ -98,7 +102,7 @@ Routine GameManager::CountAloud() {
 void GameManager::HideCountDown() {
   Stop(instance->waitCountEnum);
   Stop(instance->countVoice);
-  if (const Ref<Animator> countdown = instance->countDownAnim; countdown && countdown->IsActiveAndEnabled()) {
+  if (const Ref<Animator> countdown = instance->countDownAnim; countdown->IsActiveAndEnabled()) {
     countdown->Play("Base Layer.New State");
     countdown->Object().SetActive(false);
   }

@@ -10,6 +10,11 @@
 #include "hero/player_animation_control.h"
 #include "hero/player_control.h"
 #include "hero/powers/powerup_manager.h"
+#include "meta/hud/coin_text.h"
+#include "meta/hud/hud.h"
+#include "meta/menus/menu_system.h"
+#include "meta/popups/info_popup.h"
+#include "meta/results/restart_menu.h"
 #include "services/vad.h"
 #include "world/intro/intro_villains.h"
 
@@ -70,20 +75,20 @@ void GameManager::HideMenuSystem() {
   player->Reset();
   ResetDifficulty();
   Time::SetScale(1);
-  // LATER(MenuSystem): menuSystem->ExitAll(kScreenFade);
+  menuSystem->ExitAll(kScreenFade);
 }
 
 void GameManager::OnStartGame1() {
-  // LATER(MenuSystem): storeMenu->Object().SetActive(false);
+  storeMenu->Object().SetActive(false);
   ResetThisRaceFriendCount();
   SelectFriendToRescue();
-  // LATER(HUD): ShowMissionPopup(PictureOfFriendToRescue());
+  menuSystem->HUD()->ShowMissionPopup(PictureOfFriendToRescue());
   Schedule("OnStartGame2", kStartStepSeconds);
 }
 
 void GameManager::OnStartGame2() {
   OnGamePlaying.Raise();
-  // LATER(HUD): menuSystem->HUD()->Show();
+  menuSystem->HUD()->Show();
   if (!isRevived) ResetWeaponMarks();
   Schedule("OnStartGame3", kStartStepSeconds);
 }
@@ -123,28 +128,28 @@ void GameManager::OnStartGame5() {
     ReducePavoUsesLeft();
     Prefs::SetInt(GStrings::ThisRaceGorillaCount, 0);
     Prefs::SetInt("DeadSkarnCountThisRace", 0);
-    // LATER(HUD): menuSystem->HUD()->ShowFast();
+    menuSystem->HUD()->ShowFast();
   }
-  // LATER(CoinText): coinText->UpdateCoinText(creditsThisRace);
+  coinText->UpdateCoinText(creditsThisRace);
   if (isRevived && IsInBossFight()) BossCome();
   Schedule("OnStartGameReady", kLastStepSeconds);
 }
 
 void GameManager::OnStartGameReady() {
-  // LATER(InfoPopup): infoPopup->Object().SetActive(true);
+  infoPopup->Object().SetActive(true);
   Time::SetScale(1);
   App::SetTargetFrameRate(kPlayFrameRate);
 }
 
 void GameManager::OnStartGamePressed() {
-  // LATER(InfoPopup): infoPopup->Object().SetActive(false);
+  infoPopup->Object().SetActive(false);
   Time::SetScale(1);
   OnStartGame2();
 }
 
 void GameManager::ResetWeaponMarks() {
   bombPurchased = trianglePurchased = hammerPurchased = "none";
-  // LATER(HUD): HUD::usedBombCount = HUD::usedTriangleCount = HUD::usedHammerCount = 0;
+  HUD::ResetUsedWeapons();
 }
 
 void GameManager::ReducePavoUsesLeft() {
@@ -153,14 +158,14 @@ void GameManager::ReducePavoUsesLeft() {
 
 void GameManager::HasRevived() {
   PlayerAnimationControl::ResetTriggers();
-  // LATER(MenuSystem): if (menuSystem->CurrentScreen() == mainMenu) return;
+  if (menuSystem->CurrentScreen() == mainMenu) return;
   isRevived = true;
   isPowersActive = false;
   // The hero decides on his seconds of grace as the run starts, before the countdown would grant them.
   player->SetInitialInvincibility(true);
   OnStartGamePressed();
   CountDownStart();
-  // LATER(HUD): menuSystem->HUD()->Show();
+  menuSystem->HUD()->Show();
   Prefs::AddInt("PlayerReviveCount");
   PlayerAnimationControl::Revive();
 }
@@ -174,14 +179,14 @@ void GameManager::GameOver() {
 void GameManager::GameOut() {
   App::SetTargetFrameRate(kMenuFrameRate);
   PowerupManager::CancelAllPowerups();
-  // LATER(InfoPopup): infoPopup->Object().SetActive(false);
+  infoPopup->Object().SetActive(false);
   isPowersActive = false;
   justLaunch = LastRun::Ended;
   gameState = IsInBossFight() ? GAMESTATE::Boss : GAMESTATE::Dead;
   stateBeforePause = GAMESTATE::Menu;
   player->playerState = PlayerState::Dead;
   ++Persistent::deathCountForRateUs;
-  // LATER(HUD): menuSystem->HUD()->Hide();
+  menuSystem->HUD()->Hide();
   SoundManager::PauseMusic(kCrashMusicFade);
   Schedule("OnEnterStateDeath", kDeathMenuDelay);
   OnGameOut.Raise();
@@ -198,12 +203,13 @@ void GameManager::MarkFirstRunDone() {
 
 void GameManager::OnEnterStateDeath() {
   HideCountDown();
-  // LATER(RestartMenu): if (menuSystem->CurrentScreen() == restartMenu) return; menuSystem->ShowScreen(restartMenu, 0);
   ReportToGamesService();
+  if (menuSystem->CurrentScreen() == restartMenu) return;
+  menuSystem->ShowScreen(restartMenu, 0);
 }
 
 void GameManager::OnCarCheck() {
-  // LATER(RestartMenu): if (menuSystem->CurrentScreen() == restartMenu) Time::SetScale(0);
+  if (menuSystem->CurrentScreen() == restartMenu) Time::SetScale(0);
 }
 
 void GameManager::BossCome() {
@@ -211,15 +217,15 @@ void GameManager::BossCome() {
   OnBossCome.Raise();
   // LATER(VillainManager): VillainManager::MakeBoss();
   SoundManager::PlayMusic(SoundManager::kBossMusic);
-  // LATER(HUD): menuSystem->HUD()->HideWeaponButtons();
+  menuSystem->HUD()->HideWeaponButtons();
 }
 
 void GameManager::BossDied() {
   OnBossDie.Raise();
   gameState = GAMESTATE::Playing;
   SoundManager::PlayMusic(SoundManager::kGameMusic);
-  // LATER(HUD): menuSystem->HUD()->ShowWeaponButtons();
-  // LATER(WinMenu): ShowBossLostWindow();
+  menuSystem->HUD()->ShowWeaponButtons();
+  ShowBossLostWindow();
   ChangeTotalCredits(kBossReward);
 }
 

@@ -4,6 +4,7 @@
 #include "core/gstrings.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
+#include "meta/menus/menu_system.h"
 
 namespace dravik {
 namespace {
@@ -136,14 +137,14 @@ Routine SoundManager::FadeOutAndPause(float seconds) {
 
 void SoundManager::PauseSound() {
   interrupted.clear();
-  // LATER(MenuSystem): if (GameManager::MenuSystem()->CurrentScreen() == GameManager::instance->GetScreen("mainMenu"))
-  // return;
-  for (const Ref<AudioSource>& source : {powerUpFxAudio, sfxAudio, musicAudio, dialogueAudio}) {
-    // The pause's own chime is the one sound that has to go on.
-    if (!source->IsPlaying() || source->Clip().Name() == "Pause") continue;
-    source->Pause();
-    interrupted.push_back(source);
-  }
+  if (GameManager::MenuSystem()->CurrentScreen() == GameManager::instance->GetScreen("mainMenu"))
+    // return;
+    for (const Ref<AudioSource>& source : {powerUpFxAudio, sfxAudio, musicAudio, dialogueAudio}) {
+      // The pause's own chime is the one sound that has to go on.
+      if (!source->IsPlaying() || source->Clip().Name() == "Pause") continue;
+      source->Pause();
+      interrupted.push_back(source);
+    }
 }
 
 void SoundManager::ResumeInterrupted() {

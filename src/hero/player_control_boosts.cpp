@@ -71,7 +71,7 @@ Routine PlayerControl::ApplyHeadStart() {
 
   InvincibleLooks::SetInvincibleMaterial();
   GameManager::instance->isPowersActive = true;
-  // LATER(InfoPopup): GameManager::ShowCountdown("HEADSTART", kHeadStartTime, kHeadStartFade);
+  GameManager::ShowCountdown("HEADSTART", kHeadStartTime, kHeadStartFade);
   SimpleTweener::RemoveTween(tween);
   tween = TweenSpeedMultiplier(kHeadStartMultiplier, kHeadStartFade)->OnCompleted([this] {
     tween = TweenSpeedMultiplier(1, kHeadStartFade)->Delay(kHeadStartTime);

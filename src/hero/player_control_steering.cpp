@@ -11,6 +11,8 @@
 #include "hero/ridden_model.h"
 #include "hero/road_info.h"
 #include "hero/swipe_manager.h"
+#include "meta/hud/hud.h"
+#include "meta/menus/menu_system.h"
 
 namespace dravik {
 namespace {
@@ -71,12 +73,13 @@ void PlayerControl::ChooseInputMode(MobileInputMode mode) {
   inputMode = mode;
 }
 
-void PlayerControl::SetInputMode([[maybe_unused]] bool isTap) {
+void PlayerControl::SetInputMode(bool isTap) {
   speed = difficultyData->GetDifficulty().playerSpeed;
   steerSpeed = 2;
   tiltAngle = 2;
   SpeedUp();
-  // LATER(HUD): isTap ? HUD::SetTapUI() : HUD::SetTiltUI();
+  HUD& hud = *GameManager::MenuSystem()->HUD();
+  isTap ? hud.SetTapUI() : hud.SetTiltUI();
 }
 
 void PlayerControl::GePressedLeft() {

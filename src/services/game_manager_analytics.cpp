@@ -3,6 +3,7 @@
 #include "device/device.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
+#include "meta/hud/hud.h"
 #include "services/sdk/vostrel_sdk.h"
 
 namespace dravik {
@@ -51,7 +52,9 @@ void GameManager::TDLog_Start_Run() {
 
 void GameManager::TDLog_End_Run() {
   Send("end_run", {{"Hoverboard", ActiveHover()},
-                   // LATER(HUD): {"Bomb", to_string(HUD::usedBombCount)}, then "Triangle" and "Hammer" likewise
+                   {"Bomb", to_string(HUD::usedBombCount)},
+                   {"Triangle", to_string(HUD::usedTriangleCount)},
+                   {"Hammer", to_string(HUD::usedHammerCount)},
                    {"coins_collected", to_string(CreditsThisRace())},
                    {"Run_type", runType}});
 }

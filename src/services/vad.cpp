@@ -1,7 +1,9 @@
 #include "services/vad.h"
 
+#include "core/game_manager.h"
 #include "engine/scene/type.h"
 #include "meta/bank/bank_quota.h"
+#include "meta/popups/not_connected.h"
 #include "services/reward_data.h"
 #include "services/sdk/vostrel_sdk.h"
 #include "services/sdk/vsdk_admob.h"
@@ -89,9 +91,9 @@ void VAD::ShowSkipObjectiveVideo() {
 
 void VAD::ShowOfferedVideo(const std::string& reward) {
   if (!VOSTRELSDK::Util::isOnline()) {
-    // LATER(NotConnected): GameManager::instance->notConnectedPop->ShowNoInternet();
+    GameManager::instance->notConnectedPop->ShowNoInternet();
   } else if (!IsVideoAvailable()) {
-    // LATER(NotConnected): GameManager::instance->notConnectedPop->ShowNoAds();
+    GameManager::instance->notConnectedPop->ShowNoAds();
   } else {
     ShowVideoAd(reward);
     // LATER(MissionControl): GameManager::HideSkipObjectivePop();

@@ -2,6 +2,8 @@
 #include "core/level/level_manager.h"
 #include "hero/player_control.h"
 #include "hero/powers/boost_control.h"
+#include "meta/results/restart_menu.h"
+#include "meta/results/revive_buttons.h"
 #include "services/reward_data.h"
 #include "services/vad.h"
 #include "world/intro/intro_villains.h"
@@ -17,7 +19,7 @@ void GrantRevive() {
 }
 
 void GrantDoubleCoins() {
-  // LATER(RestartMenu): RestartMenu::instance->ShowDoubleCreditsWindow();
+  RestartMenu::instance->ShowDoubleCreditsWindow();
   Log::Info("DOUBLE_COINS");
 }
 
@@ -57,14 +59,14 @@ void VAD::RewardPlayer() {
 }
 
 void VAD::OnVideoError() {
-  // LATER(RestartMenu): if (selectedReward == "REVIVE") RestartMenu::instance->ShowRevive();
+  if (selectedReward == "REVIVE") RestartMenu::instance->ShowRevive();
 }
 
 void VAD::RestartGame() {
   GameManager::instance->RestartGame();
   // LATER(SelectItem): SelectItem::instance->SelectActivePavo();
   GameManager::Player()->SetInitialInvincibility(true);
-  // LATER(ReviveCoinCost): ResetAmount() of the one on "RestartMenu/Revive/ButtonGRP/ButtonReviveCoin" under the canvas
+  if (ReviveCoinCost::instance) ReviveCoinCost::instance->ResetAmount();
   GameManager::instance->CountDownStart();
   // LATER(VillainManager): VillainManager::instance->ResetCurrentVillainDistance();
   willRestart = false;

@@ -16,6 +16,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/label.h"
 #include "members.h"
+#include "meta/menus/menu_system.h"
 #include "session.h"
 #include "values.h"
 
@@ -77,6 +78,11 @@ std::string CountInFile(const Session&, Text subject) {
 }
 
 /// A query that is no member of a class. A name that ends in a colon is followed by its subject.
+std::string ReadScreen(const Session&, Text) {
+  const auto menus = Scene::FindFirst<dravik::MenuSystem>();
+  return menus && menus->CurrentScreen() ? menus->CurrentScreen()->Object().Name() : kNone;
+}
+
 struct NamedQuery {
   std::string_view name;
   std::string (*read)(const Session& session, Text subject);
@@ -94,7 +100,7 @@ constexpr NamedQuery kQueries[] = {
     {"z:", ReadPosition<2>, WritePosition<2>},
     {"scale:", ReadScale},
     {"count:", [](const Session&, Text className) { return fmt::to_string(CountActive(className)); }},
-    // LATER(MenuSystem): "screen", the name of MenuSystem's CurrentScreen() or kNone
+    {"screen", ReadScreen},
     {"timescale", [](const Session&, Text) { return fmt::to_string(Time::Scale()); },
      [](Text, Text text) { Time::SetScale(Parse<float>(text)); }},
     {"targetfps", [](const Session&, Text) { return fmt::to_string(App::TargetFrameRate()); },

@@ -6,6 +6,7 @@
 #include "engine/storage/prefs.h"
 #include "hero/player_control.h"
 #include "hero/powers/powerup_spawner.h"
+#include "meta/hud/hud.h"
 #include "world/patterns/obstacle_pattern_manager.h"
 #include "world/patterns/theme_piece_info.h"
 
@@ -40,6 +41,7 @@ void LevelManager::Describe(Type<LevelManager>& type) {
       .Method("SetRandomStartThemeIndex", &LevelManager::SetRandomStartThemeIndex)
       .Method("StartMenuSection", &LevelManager::StartMenuSection)
       .Method("InitializeThemeProperties", &LevelManager::InitializeThemeProperties)
+      .Method("ShowCurrentTheme", &LevelManager::ShowCurrentTheme)
       .Method("JumpToNextSection", &LevelManager::JumpToNextSection)
       .Method("JumpToBossSection", &LevelManager::JumpToBossSection)
       .Method("StartVexorSection", &LevelManager::StartVexorSection)
@@ -145,7 +147,7 @@ void LevelManager::ParkBlock(SceneObject& block) {
 
 void LevelManager::RefreshTutorial() {
   willShowTutorial = GStrings::ShowTutorial;
-  // LATER(HUD): HUD::showingTut = willShowTutorial;
+  HUD::showingTut = willShowTutorial;
 }
 
 void LevelManager::Reset(bool initLevel) {

@@ -25,6 +25,9 @@ class LevelManager final : public Component {
   void InitializeThemeProperties(int index);
   /// Empty while the road is.
   Ref<SceneObject> OldestBlock() const { return blocks.empty() ? nullptr : blocks.front(); }
+  void ShowCurrentTheme() { InitializeThemeProperties(currentSection); }
+  /// Makes the start section the current one, so that the next run goes on from there.
+  void GoToStartSection() { currentSection = std::max(startThemeIndex, 0); }
   /// Adds a theme to those that the player has reached.
   void MakeThemeAvailable(Theme theme);
 

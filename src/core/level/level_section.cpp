@@ -28,8 +28,6 @@ void SectionMessage::Describe(Type<SectionMessage>& type) {
       .Method("ShowMessage", &SectionMessage::ShowMessage);
 }
 
-void SectionMessage::ShowMessage() {
-  // LATER(InfoPopup): GameManager::ShowInfo(message);
-}
+void SectionMessage::ShowMessage() { GameManager::ShowInfo(message); }
 
 }  // namespace dravik

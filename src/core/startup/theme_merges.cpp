@@ -63,7 +63,7 @@ void ThemeMerges::StartPost1() {
 }
 
 void ThemeMerges::StartPost2() {
-  // LATER(InfoPopup): GameManager::ShowCountdown("", 0.1f, 0);
+  GameManager::ShowCountdown("", 0.1f, 0);
   Stop(renAsyncEnum);
   Object().SetActive(false);
   hideCanvas->Destroy();

@@ -55,7 +55,7 @@ void ValueReader::Read(const ValueType& type, void* value, const Node& node) {
     case Kind::List: return ReadList(type, value, node);
     case Kind::Record: return ReadFields(type.record(), FieldOwner(value), node);
     case Kind::Custom: return type.load(value, node);
-    case Kind::Ref: *static_cast<AnyRef*>(value) = AnyRef(&Resolve(node, type)); return;
+    case Kind::Ref: *static_cast<AnyRef*>(value) = AnyRef(&ReadTarget(type, node)); return;
     case Kind::Table: static_cast<AnyTable*>(value)->record = ReadTable(type, node); return;
     case Kind::Bindings:
       for (const Node& item : Flattened(node)) static_cast<Bindings*>(value)->list.push_back(ReadBinding(item));
@@ -109,6 +109,15 @@ std::shared_ptr<void> ValueReader::ReadTable(const ValueType& type, const Node& 
   record = type.createRecord();
   ReadFields(type.record(), FieldOwner(record.get()), Content::File(fmt::format("tables/{}.yaml", name.Text())));
   return record;
+}
+
+Entity& ValueReader::ReadTarget(const ValueType& type, const Node& node) {
+  const std::string_view text = node.IsScalar() ? std::string_view(node.Text()) : "";
+  const std::size_t at = text.rfind('@');
+  if (at == std::string_view::npos) return Resolve(node, type);
+  Entity& target = ResolveClass(node, text.substr(0, at), text.substr(at + 1));
+  if (!type.accepts(target)) node.Fail(fmt::format("\"{}\" is no {}", text, ClassName(*type.target)));
+  return target;
 }
 
 Bindings::Binding ValueReader::ReadBinding(const Node& node) {

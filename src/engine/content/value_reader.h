@@ -27,6 +27,7 @@ class ValueReader {
   /// In a list of references, "Path/*" stands for every child of that object.
   std::vector<Node> WithChildrenSpelledOut(const std::vector<Node>& paths);
   std::shared_ptr<void> ReadTable(const ValueType& type, const Node& name);
+  Entity& ReadTarget(const ValueType& type, const Node& node);
   Bindings::Binding ReadBinding(const Node& node);
 
   std::map<std::pair<const TypeInfo*, std::string>, std::shared_ptr<void>> tables;

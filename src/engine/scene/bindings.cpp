@@ -5,11 +5,14 @@
 
 namespace engine {
 
-void Bindings::CallWith(const ValueType* type, const void* value) const {
+void Bindings::CallWith(std::initializer_list<Offer> offers) const {
   for (const auto& [target, method, argument] : list) {
     if (!target) continue;
-    if (argument || method->parameter == nullptr || method->parameter == type) {
-      method->Call(*target.Target(), argument ? argument.get() : value);
+    const auto offer = std::ranges::find(offers, method->parameter, &Offer::type);
+    if (argument || method->parameter == nullptr) {
+      method->Call(*target.Target(), argument.get());
+    } else if (offer != offers.end()) {
+      method->Call(*target.Target(), offer->value);
     } else {
       Log::Error("{}: the binding of {} lacks its argument", target.Target()->LogName(), method->name);
     }

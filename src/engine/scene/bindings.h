@@ -18,17 +18,21 @@ class Bindings {
     std::shared_ptr<void> argument;
   };
 
-  void Call() const { CallWith(nullptr, nullptr); }
-  /// A method that takes a T, and was given no argument by the content, gets `value`.
-  template <class T>
-  void Call(const T& value) const {
-    CallWith(&ValueTypeOf<T>(), &value);
+  /// A method that was given no argument by the content gets the one of `values` that has its parameter's type.
+  template <class... T>
+  void Call(const T&... values) const {
+    CallWith({Offer{&ValueTypeOf<T>(), &values}...});
   }
 
   std::vector<Binding> list;
 
  private:
-  void CallWith(const ValueType* type, const void* value) const;
+  struct Offer {
+    const ValueType* type;
+    const void* value;
+  };
+
+  void CallWith(std::initializer_list<Offer> offers) const;
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ void Toggle::SetOn(bool value) {
 }
 
 void Toggle::RaiseChanged(bool value) {
-  onChange.Call(Ref<Toggle>(this));
+  onChange.Call(value, Ref<Toggle>(this));
   changed.Raise(value);
 }
 

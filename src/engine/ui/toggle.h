@@ -26,7 +26,7 @@ class Toggle final : public Control {
   void ShowState();
 
   bool isOn = false;
-  /// A method that takes a toggle gets this one.
+  /// A method that takes a flag gets the state, one that takes a toggle this one.
   Bindings onChange;
   /// Active while the toggle is on, and while it is off.
   Ref<SceneObject> whenOn;

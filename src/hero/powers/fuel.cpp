@@ -96,7 +96,7 @@ void Fuel::Describe(Type<Fuel>& type) { type.Base<Powerup>().Field("boostAmount"
 
 void Fuel::ApplyPowerup() {
   if (const Ref<FuelManager> tank = Scene::FindFirst<FuelManager>()) tank->IncreaseFuel(boostAmount);
-  // LATER(InfoPopup): GameManager::ShowInfo("Fuel Collected");
+  GameManager::ShowInfo("Fuel Collected");
   Complete();
 }
 

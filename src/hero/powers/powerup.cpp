@@ -15,13 +15,13 @@ void Powerup::Describe(Type<Powerup>& type) {
       .Method("Reset", &Powerup::Complete);
 }
 
-void Powerup::Announce(int bonus, float /*duration*/, float /*fade*/) const {
-  // LATER(InfoPopup): GameManager::ShowCountdown(infoText, duration, fade);
+void Powerup::Announce(int bonus, float duration, float fade) const {
+  GameManager::ShowCountdown(infoText, duration, fade);
   GameManager::AwardCredits(bonus);
 }
 
-void Powerup::AnnounceWithBonus(int bonus, float /*duration*/, float /*fade*/) const {
-  // LATER(InfoPopup): GameManager::ShowCountdown(fmt::format("{} +{}", infoText, bonus), duration, fade);
+void Powerup::AnnounceWithBonus(int bonus, float duration, float fade) const {
+  GameManager::ShowCountdown(fmt::format("{} +{}", infoText, bonus), duration, fade);
   GameManager::AwardCredits(bonus);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/type.h"
+#include "meta/hud/hud.h"
+#include "meta/themes/theme_selection.h"
 
 namespace dravik {
 namespace {
@@ -38,14 +40,14 @@ void IntroVillains::VillainCome() {
   cinematicCam->SetActive(true);
   SoundManager::SetMusicVolume(0);
   SoundManager::PauseMusic(kMusicFade);
-  // LATER(HUD): HUD::usedBombCount = HUD::usedTriangleCount = HUD::usedHammerCount = 0;
+  HUD::ResetUsedWeapons();
   ShowVillain();
   if (SoundManager::IsMusicOn()) music->Play();
   GameManager::LevelManager()->JumpToNextSection();
   replyEnum = Start(WaitPavoReply());
   hideEnum = Start(WaitHideVillain());
-  // LATER(MenuSystem): GameManager::instance->HideMainMenu();
-  // LATER(UIThemes): if (UIThemes::instance) UIThemes::instance->PressBackButton();
+  GameManager::instance->HideMainMenu();
+  if (UIThemes::instance) UIThemes::instance->PressBackButton();
   GameManager::LevelManager()->Reset(false);
 }
 

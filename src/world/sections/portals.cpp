@@ -8,6 +8,8 @@
 #include "engine/render/environment.h"
 #include "engine/scene/type.h"
 #include "hero/camera/cam_follow.h"
+#include "meta/hud/hud.h"
+#include "meta/menus/menu_system.h"
 
 namespace dravik {
 namespace {
@@ -57,7 +59,7 @@ void NextThemeProperties::SetProperties(Ref<PortalProperties> portal) {
     portal->SetSkyMaterial(look->skyMaterial);
     if (CamFollow::instance) CamFollow::instance->SetStreakColor(look->fogColor);
   }
-  // LATER(HUD): if (section.sectionType == SectionType::BOSS) HUD::ShowVillainAheadPop();
+  if (section.sectionType == SectionType::BOSS) GameManager::MenuSystem()->HUD()->ShowVillainAheadPop();
   if (EnumName(section.theme).find("BOSS") == std::string_view::npos) level.MakeThemeAvailable(section.theme);
 }
 
