@@ -203,9 +203,9 @@ void GameManager::MarkFirstRunDone() {
 
 void GameManager::OnEnterStateDeath() {
   HideCountDown();
-  ReportToGamesService();
   if (menuSystem->CurrentScreen() == restartMenu) return;
   menuSystem->ShowScreen(restartMenu, 0);
+  ReportToGamesService();
 }
 
 void GameManager::OnCarCheck() {
