@@ -4,6 +4,7 @@ namespace dravik {
 
 void RegisterComponentTypes() {
   RegisterCoreTypes();
+  RegisterBossTypes();
   RegisterHeroTypes();
   RegisterServiceTypes();
   RegisterMenuTypes();

@@ -7,6 +7,7 @@ void RegisterComponentTypes();
 
 void RegisterCoreTypes();
 void RegisterServiceTypes();
+void RegisterBossTypes();
 
 void RegisterHeroTypes();
 void RegisterMenuTypes();

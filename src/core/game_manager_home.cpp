@@ -17,6 +17,7 @@
 #include "meta/results/revive_buttons.h"
 #include "services/vad.h"
 #include "world/intro/intro_villains.h"
+#include "world/villains/villain_manager.h"
 
 namespace dravik {
 namespace {
@@ -65,7 +66,7 @@ void GameManager::RestartGame() {
   RestartMenu::instance->HideRestartMenu();
   // LATER(SelectItem): SelectItem::SelectActivePavo();
   if (ReviveCoinCost::instance) ReviveCoinCost::instance->ResetAmount();
-  // LATER(VillainManager): VillainManager::instance->ResetCurrentVillainDistance();
+  VillainManager::instance->ResetCurrentVillainDistance();
   runType = "playagain";
   LeaveRun();
   OnEnterStateMenus();
@@ -91,7 +92,7 @@ void GameManager::LeaveRun() {
   isRevived = false;
   player->Reset();
   IntroVillains::instance->HideVillain();
-  // LATER(VillainManager): VillainManager::instance->DravikDefeated();
+  VillainManager::instance->DravikDefeated();
   gameState = stateBeforePause = GAMESTATE::Menu;
   ResetDifficulty();
   player->SetInitialInvincibility(true);

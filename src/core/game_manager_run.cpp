@@ -17,6 +17,7 @@
 #include "meta/results/restart_menu.h"
 #include "services/vad.h"
 #include "world/intro/intro_villains.h"
+#include "world/villains/villain_manager.h"
 
 namespace dravik {
 namespace {
@@ -215,7 +216,7 @@ void GameManager::OnCarCheck() {
 void GameManager::BossCome() {
   gameState = GAMESTATE::Boss;
   OnBossCome.Raise();
-  // LATER(VillainManager): VillainManager::MakeBoss();
+  VillainManager::MakeBoss();
   SoundManager::PlayMusic(SoundManager::kBossMusic);
   menuSystem->HUD()->HideWeaponButtons();
 }

@@ -139,7 +139,7 @@ void LevelManager::ParkBlock(SceneObject& block) {
   block.SetParent(themesRoot);
   // A boss pattern left on a parked block would start throwing again when the block next comes out.
   for (int i = 0; i < block.ChildCount(); ++i) {
-    if (block.Child(i)->Name() != "BossPatternDifficulty") continue;
+    if (block.Child(i)->Name() != kGoesWithBlock) continue;
     block.Child(i)->SetActive(false);
     block.Child(i)->Destroy();
   }

@@ -12,6 +12,8 @@ class LevelManager final : public Component {
   static inline SpeedIncrementHandler OnLevelSectionComplete;
 
   static constexpr std::size_t kBlocksOnRoad = 4;
+  /// A block's child of this name is destroyed when the block leaves the road.
+  static constexpr const char* kGoesWithBlock = "BossPatternDifficulty";
 
   static void Describe(Type<LevelManager>& type);
 

@@ -6,6 +6,7 @@
 #include "engine/render/environment.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
+#include "world/villains/villain_engine.h"
 
 namespace dravik {
 namespace {
@@ -64,7 +65,7 @@ void CamFollow::MoveToShopPoint(Ref<SceneObject> point) {
 }
 
 void CamFollow::MoveCamToVillain() {
-  const Ref<SceneObject> villain;  // LATER(VillainEngine): = VillainEngine::villainTransform
+  const Ref<SceneObject> villain = VillainEngine::villainTransform();
   if (!villain) return;
   playerState = PlayerState::SHOWING_BOSS;
   Restart(camEnum, ShowVillain(villain));

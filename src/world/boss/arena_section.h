@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/sections/sections.h"
+#include "world/sections/block_sections.h"
 
 namespace dravik {
 

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
 #include "engine/scene/type.h"
+#include "world/boss/boss_obstacle_pattern.h"
 
 namespace dravik {
 namespace {
@@ -33,7 +34,7 @@ void IntroBossAttack::Attack() {
 
   pattern->SetPosition(kAttackPosition);
   pattern->SetParent(GameManager::LevelManager()->lastBlock);
-  // LATER(BossObstaclePattern): pattern->Get<BossObstaclePattern>()->SetSpawnPoint(spawnPoint);
+  pattern->Get<BossObstaclePattern>()->SetSpawnPoint(spawnPoint);
 }
 
 }  // namespace dravik

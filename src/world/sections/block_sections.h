@@ -30,7 +30,7 @@ class BlockSetSection : public LevelSection {
 };
 
 /// Hands out its blocks in order, round and round.
-class SequentialSection final : public BlockSetSection {
+class SequentialSection : public BlockSetSection {
  public:
   static void Describe(Type<SequentialSection>& type);
 

@@ -85,7 +85,7 @@ Routine VillainManager::SpawnVexor() {
 }
 
 void VillainManager::Place(const Villain& villain) {
-  GameManager::CallResetPowerup();
+  GameManager::instance->CallResetPowerup();
   unbeaten = GameManager::GetObject(villain.villainObject, GameManager::ObjectType::POWERUP);
   if (!unbeaten) return;
   unbeaten->SetPosition({0, villain.y, kArrivalDistance});
