@@ -15,26 +15,26 @@ class GameEvents {
   using AudioSateHandler = Event<bool>;
   using CurSorEvent = Event<Ref<SceneObject>>;
 
-  static inline StateHandler OnGameMenus;
-  static inline StateHandler OnAboutToPlay;
+  static StateHandler OnGameMenus;
+  static StateHandler OnAboutToPlay;
   /// A run or a revive is starting; play itself begins 3 s later.
-  static inline StateHandler OnGamePlaying;
-  static inline StateHandler OnGameOut;
+  static StateHandler OnGamePlaying;
+  static StateHandler OnGameOut;
   /// May come twice for one pause.
-  static inline StateHandler OnGamePaused;
+  static StateHandler OnGamePaused;
   /// The resume countdown begins.
-  static inline StateHandler OnGameResumed;
+  static StateHandler OnGameResumed;
   /// Ends an OnGamePaused that came from losing the focus outside a run, which no OnGameResumed follows.
-  static inline StateHandler OnFocusReturned;
-  static inline StateHandler OnBossCome;
-  static inline StateHandler OnBossDie;
-  static inline StateHandler OnBossCall;
-  static inline StateHandler OnDifficultyChanged;
-  static inline StateHandler OnReset;
-  static inline PowerUpHandler OnPowerActive;
-  static inline AudioSateHandler OnSFXStateToggled;
-  static inline CurSorEvent OnCursorLocationChenge;
-  static inline UIHandler OnAdReviveButtonPress;
+  static StateHandler OnFocusReturned;
+  static StateHandler OnBossCome;
+  static StateHandler OnBossDie;
+  static StateHandler OnBossCall;
+  static StateHandler OnDifficultyChanged;
+  static StateHandler OnReset;
+  static PowerUpHandler OnPowerActive;
+  static AudioSateHandler OnSFXStateToggled;
+  static CurSorEvent OnCursorLocationChenge;
+  static UIHandler OnAdReviveButtonPress;
 
   /// How long the countdown after a pause or a revive lasts.
   static constexpr float kCountdownSeconds = 4;

@@ -18,6 +18,8 @@ class AssetCache {
   };
   using Loader = std::shared_ptr<void> (*)(const Node& name);
 
+  static std::shared_ptr<const Entry> Wrap(std::shared_ptr<void> asset, std::string name);
+  /// An entry written in place is loaded anew.
   static std::shared_ptr<const Entry> Get(const std::type_info& type, const Node& name, Loader load);
   /// Lets go of all assets, as is needed before the graphics or sound device closes.
   static void Clear();
@@ -33,12 +35,11 @@ class Asset {
   Asset() = default;
   /// One made at run time.
   explicit Asset(std::shared_ptr<T> made, std::string name = {})
-      : entry(std::make_shared<AssetCache::Entry>(AssetCache::Entry{std::move(name), std::move(made)})) {}
+      : entry(AssetCache::Wrap(std::move(made), std::move(name))) {}
 
   /// Throws a ContentError for a name that does not exist.
   static Asset Named(std::string name) { return FromNode(Node().WithText(std::move(name))); }
   static Asset FromNode(const Node& node) {
-    if (!node.IsScalar()) return Asset(std::static_pointer_cast<T>(Load(node)));
     Asset asset;
     asset.entry = AssetCache::Get(typeid(T), node, &Load);
     return asset;

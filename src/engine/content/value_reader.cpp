@@ -106,7 +106,7 @@ std::shared_ptr<void> ValueReader::ReadTable(const ValueType& type, const Node& 
   const std::vector<std::string> known = Content::FileNames("tables");
   if (std::find(known.begin(), known.end(), name.Text()) == known.end())
     name.Fail(UnknownName("table", name.Text(), known));
-  record = type.createRecord();
+  record = type.held().create();
   ReadFields(type.record(), FieldOwner(record.get()), Content::File(fmt::format("tables/{}.yaml", name.Text())));
   return record;
 }

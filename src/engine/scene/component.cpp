@@ -10,6 +10,11 @@
 
 namespace engine {
 
+template const TypeInfo& TypeOf<Component>();
+
+Component::Component() = default;
+Component::~Component() = default;
+
 void Component::Describe(Type<Component>& type) {
   type.Field("enabled", &Component::IsEnabled, &Component::SetEnabled).Method("SetEnabled", &Component::SetEnabled);
 }
@@ -55,6 +60,8 @@ bool Component::IsScheduled(std::string_view method) const { return ScheduledCal
 
 void Component::SkipFromNowOn(Step step) { Lifecycle::Skip(*this, step); }
 
-std::span<const std::unique_ptr<Component>> Component::Siblings() const { return object->Components(); }
+Component* Component::Sibling(std::size_t index) const { return object->ComponentAt(index); }
+
+void Component::Hold(std::vector<Subscription>& list, Subscription subscription) { list.push_back(std::move(subscription)); }
 
 }  // namespace engine

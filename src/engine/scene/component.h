@@ -28,11 +28,17 @@ class Component : public Entity {
  public:
   static void Describe(Type<Component>& type);
 
+  Component();
+  ~Component() override;
+
   SceneObject& Object() const { return *object; }
   /// The first component of that class or interface on the same object.
   template <class T>
   Ref<T> Get() const {
-    return FirstOf<T>(Siblings());
+    for (std::size_t i = 0; Component* sibling = Sibling(i); ++i) {
+      if (T* found = dynamic_cast<T*>(sibling)) return found;
+    }
+    return {};
   }
   std::string LogName() const override;
 
@@ -62,12 +68,12 @@ class Component : public Entity {
   /// `handler` is a member function of this component, a static function or a lambda.
   template <class... Args, class Handler>
   void ListenWhileEnabled(Event<Args...>& event, Handler handler) {
-    enabledSubscriptions.push_back(Subscribe(event, std::move(handler)));
+    Hold(enabledSubscriptions, Subscribe(event, std::move(handler)));
   }
   /// Listens until the component is destroyed.
   template <class... Args, class Handler>
   void Listen(Event<Args...>& event, Handler handler) {
-    subscriptions.push_back(Subscribe(event, std::move(handler)));
+    Hold(subscriptions, Subscribe(event, std::move(handler)));
   }
 
   /// Runs when a whole scene has been read, before anything is created. Throws BadContent to refuse it.
@@ -100,15 +106,9 @@ class Component : public Entity {
   virtual void OnLateFrame() { SkipFromNowOn(kLateFrame); }
   void SkipFromNowOn(Step step);
 
-  std::span<const std::unique_ptr<Component>> Siblings() const;
-
-  template <class T>
-  static Ref<T> FirstOf(std::span<const std::unique_ptr<Component>> components) {
-    for (const auto& component : components) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
-    }
-    return {};
-  }
+  /// Null past the last.
+  Component* Sibling(std::size_t index) const;
+  static void Hold(std::vector<Subscription>& list, Subscription subscription);
 
   template <class Member, class Owner>
   Owner& OwnerOf(Member Owner::*) {

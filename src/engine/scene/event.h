@@ -10,7 +10,10 @@ namespace engine {
 /// Keeps a subscriber on its event for as long as it is held.
 class [[nodiscard]] Subscription {
  public:
-  Subscription() = default;
+  Subscription();
+  Subscription(Subscription&&) noexcept;
+  Subscription& operator=(Subscription&&) noexcept;
+  ~Subscription();
 
  private:
   template <class...>
@@ -24,6 +27,9 @@ class [[nodiscard]] Subscription {
 template <class... Args>
 class Event {
  public:
+  Event() {}
+  ~Event() {}
+
   Subscription Subscribe(std::function<void(Args...)> handler) {
     if (raising == 0) std::erase_if(subscribers, [](const auto& subscriber) { return subscriber->token.expired(); });
     Subscription subscription;
@@ -54,5 +60,8 @@ class Event {
   std::vector<std::unique_ptr<Subscriber>> subscribers;
   int raising = 0;
 };
+
+extern template class Event<>;
+extern template class Event<bool>;
 
 }  // namespace engine

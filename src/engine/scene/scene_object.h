@@ -86,6 +86,8 @@ class SceneObject final : public Entity {
   // Components.
 
   std::span<const std::unique_ptr<Component>> Components() const { return components; }
+  /// Null past the last.
+  Component* ComponentAt(std::size_t index) const;
   template <class T>
   T& Add() {
     return static_cast<T&>(Add(TypeOf<T>()));
@@ -93,7 +95,8 @@ class SceneObject final : public Entity {
   Component& Add(const TypeInfo& type);
   template <class T>
   Ref<T> Get() const {
-    return Component::FirstOf<T>(components);
+    const Component* first = ComponentAt(0);
+    return first ? first->Get<T>() : nullptr;
   }
   /// These three begin with the object itself.
   template <class T>

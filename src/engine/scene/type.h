@@ -32,7 +32,7 @@ class Type {
   }
   /// The content must give the field described last.
   Type& Required() {
-    info.fields.back()->isRequired = true;
+    info.LastField().isRequired = true;
     return *this;
   }
 
@@ -40,20 +40,21 @@ class Type {
   template <class Pointer>
   Type& State(const char* name, Pointer member) {
     using Variable = detail::Variable<T, Pointer>;
-    Add(name, info.fields, new Variable(member));
-    info.fields.back()->type = &ValueTypeOf<std::remove_cvref_t<decltype(Variable::Of(member, std::declval<T&>()))>>();
+    info.Add(name, new Variable(member)).type = &ValueTypeOf<std::remove_cvref_t<decltype(Variable::Of(member, std::declval<T&>()))>>();
     return *this;
   }
   /// Run-time state behind a getter and perhaps a setter, static or not.
   template <class Getter, class Setter = std::nullptr_t>
   Type& Property(const char* name, Getter getter, Setter setter = nullptr) {
-    return Add(name, info.fields, new detail::Property<T, Getter, Setter>(getter, setter));
+    info.Add(name, new detail::Property<T, Getter, Setter>(getter, setter));
+    return *this;
   }
 
   /// A function, static or not, that takes nothing or one value. One that returns a Routine is started.
   template <class Function>
   Type& Method(const char* name, Function function) {
-    return Add(name, info.methods, new detail::Method<T, Function>(function));
+    info.Add(name, new detail::Method<T, Function>(function));
+    return *this;
   }
 
   /// Lets an object write `key: value` for this component: the value of its field `key`, or else all its fields.
@@ -69,13 +70,8 @@ class Type {
   }
 
  private:
-  template <class Member>
-  Type& Add(const char* name, std::vector<std::unique_ptr<Member>>& members, std::type_identity_t<Member>* added) {
-    members.emplace_back(added)->name = name;
-    return *this;
-  }
   Type& MarkAsContent() {
-    info.fields.back()->isContent = true;
+    info.LastField().isContent = true;
     return *this;
   }
 
@@ -88,13 +84,11 @@ template <class Described>
 Described* ClassDescribedBy(void (*)(Type<Described>&));
 
 template <class T>
-TypeInfo BuildTypeInfo() {
-  TypeInfo info;
-  info.name = ClassName(typeid(T));
+void DescribeClass(TypeInfo& info) {
   if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<Component, T>) {
     info.base = &TypeOf<Component>();
     if constexpr (std::is_default_constructible_v<T>) {
-      info.create = [] { return std::unique_ptr<Component>(new T()); };
+      info.create = []() -> Component* { return new T(); };
     }
   }
   // A class without a Describe of its own is described by the one it inherits.
@@ -105,15 +99,16 @@ TypeInfo BuildTypeInfo() {
   } else {
     info.base = &TypeOf<Described>();
   }
-  return info;
 }
 
 }  // namespace detail
 
 template <class T>
 const TypeInfo& TypeOf() {
-  static const TypeInfo info = detail::BuildTypeInfo<T>();
+  static const TypeInfo info(typeid(T), &detail::DescribeClass<T>);
   return info;
 }
+
+extern template const TypeInfo& TypeOf<Component>();
 
 }  // namespace engine

@@ -39,6 +39,24 @@ std::vector<std::string> MemberNames(const TypeInfo* type, Members<Member> membe
 
 }  // namespace
 
+FieldInfo::FieldInfo() = default;
+FieldInfo::~FieldInfo() = default;
+MethodInfo::MethodInfo() = default;
+MethodInfo::~MethodInfo() = default;
+
+TypeInfo::TypeInfo(const std::type_info& type, void (*describe)(TypeInfo&)) : name(ClassName(type)) { describe(*this); }
+
+TypeInfo::~TypeInfo() = default;
+
+FieldInfo& TypeInfo::Add(const char* fieldName, FieldInfo* field) {
+  fields.emplace_back(field)->name = fieldName;
+  return *field;
+}
+
+void TypeInfo::Add(const char* methodName, MethodInfo* method) { methods.emplace_back(method)->name = methodName; }
+
+FieldInfo& TypeInfo::LastField() { return *fields.back(); }
+
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
   return FindMember(this, &TypeInfo::fields, fieldName);
 }

@@ -22,7 +22,8 @@ struct FieldOwner {
 /// A described field, piece of run-time state or property.
 class FieldInfo {
  public:
-  virtual ~FieldInfo() = default;
+  FieldInfo();
+  virtual ~FieldInfo();
 
   /// Where the value lives; null for a property, which only Get and Set reach.
   virtual void* Address(FieldOwner) const { return nullptr; }
@@ -51,7 +52,8 @@ class FieldInfo {
 /// A described method: what bindings, scheduled calls, messages and playtests reach by name.
 class MethodInfo {
  public:
-  virtual ~MethodInfo() = default;
+  MethodInfo();
+  virtual ~MethodInfo();
 
   /// `argument` points to a value of the parameter's type. A failure is logged and goes no further.
   void Call(Entity& target, const void* argument = nullptr) const {
@@ -69,6 +71,15 @@ class MethodInfo {
 /// What a class has said about itself in its Describe, and what it inherits.
 class TypeInfo {
  public:
+  /// Lets `describe` fill it in.
+  TypeInfo(const std::type_info& type, void (*describe)(TypeInfo&));
+  ~TypeInfo();
+
+  /// These take over what they are given.
+  FieldInfo& Add(const char* fieldName, FieldInfo* field);
+  void Add(const char* methodName, MethodInfo* method);
+  FieldInfo& LastField();
+
   const FieldInfo* FindField(std::string_view fieldName) const;
   const MethodInfo* FindMethod(std::string_view methodName) const;
   std::vector<std::string> FieldNames() const;
@@ -88,7 +99,7 @@ class TypeInfo {
   std::vector<std::unique_ptr<FieldInfo>> fields;
   std::vector<std::unique_ptr<MethodInfo>> methods;
   /// Null for records and abstract classes.
-  std::unique_ptr<Component> (*create)() = nullptr;
+  Component* (*create)() = nullptr;
   std::string shorthand;
   int loadOrder = 0;
 };

@@ -14,6 +14,7 @@ namespace engine {
 
 class Bindings;
 class Node;
+class SceneObject;
 
 /// A record shared by all that name it: content/tables/NAME.yaml, read through T::Describe once for each scene load.
 struct AnyTable {
@@ -53,8 +54,12 @@ struct ValueType {
     Custom
   };
 
+  /// A new value, as its default constructor makes it.
+  std::shared_ptr<void> create() const;
+
   Kind kind;
-  std::shared_ptr<void> (*create)();
+  void* (*make)();
+  void (*free)(void* value);
   void (*assign)(void* to, const void* from);
 
   // Enum
@@ -74,7 +79,7 @@ struct ValueType {
 
   // Record: a plain class with a Describe. Table: the value is an AnyTable that holds one.
   const TypeInfo& (*record)() = nullptr;
-  std::shared_ptr<void> (*createRecord)() = nullptr;
+  const ValueType& (*held)() = nullptr;
 
   // Custom: a class with `static T FromNode(const Node&)`, and perhaps a `Name()` to print it by.
   void (*load)(void* value, const Node& node) = nullptr;
@@ -89,11 +94,6 @@ template <class T>
 const ValueType& ValueTypeOf();
 
 namespace detail {
-
-template <class T>
-std::shared_ptr<void> Create() {
-  return std::make_shared<T>();
-}
 
 template <class T>
 void DescribeRef(ValueType& type, Ref<T>*) {
@@ -122,7 +122,7 @@ constexpr int IndexAmong() {
 template <class T>
 ValueType DescribeValue() {
   using Kind = ValueType::Kind;
-  ValueType type{Kind::Custom, &Create<T>,
+  ValueType type{Kind::Custom, []() -> void* { return new T(); }, [](void* value) { delete static_cast<T*>(value); },
                  [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); }};
   constexpr int kPlainKind = IndexAmong<T, bool, int, float, std::string, Vec2, Vec3, Vec4, Color>();
   if constexpr (kPlainKind >= 0) {
@@ -137,7 +137,7 @@ ValueType DescribeValue() {
   } else if constexpr (std::is_base_of_v<AnyTable, T>) {
     type.kind = Kind::Table;
     type.record = &TypeOf<typename T::Record>;
-    type.createRecord = &Create<typename T::Record>;
+    type.held = &ValueTypeOf<typename T::Record>;
   } else if constexpr (std::is_same_v<T, Bindings>) {
     type.kind = Kind::Bindings;
   } else if constexpr (requires(const Node& node) { T::FromNode(node); }) {
@@ -163,5 +163,16 @@ const ValueType& ValueTypeOf() {
   static const ValueType type = detail::DescribeValue<T>();
   return type;
 }
+
+// Nearly every description needs these, so they are compiled once.
+extern template const ValueType& ValueTypeOf<bool>();
+extern template const ValueType& ValueTypeOf<int>();
+extern template const ValueType& ValueTypeOf<float>();
+extern template const ValueType& ValueTypeOf<std::string>();
+extern template const ValueType& ValueTypeOf<Vec2>();
+extern template const ValueType& ValueTypeOf<Vec3>();
+extern template const ValueType& ValueTypeOf<Color>();
+extern template const ValueType& ValueTypeOf<Ref<SceneObject>>();
+extern template const ValueType& ValueTypeOf<std::vector<Ref<SceneObject>>>();
 
 }  // namespace engine
