@@ -23,7 +23,9 @@ TEST_F(CoreHelpers, ASecondPersistentRemovesItself) {
 }
 
 TEST_F(CoreHelpers, TimedObjectsGoAtTheirFirstDueTime) {
-  Load("{Puff: {components: {DestroyAfter: {delay: 2}, ActiveOff: }}, Cloud: {components: {DestroyClouds: , ActiveHelp: }}}");
+  Load(
+      "{Puff: {components: {DestroyAfter: {delay: 2}, ActiveOff: }}, Cloud: {components: {DestroyClouds: , ActiveHelp: "
+      "}}}");
   Pass(1);
   At("Puff").SetActive(false);
   At("Puff").SetActive(true);

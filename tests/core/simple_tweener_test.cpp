@@ -20,8 +20,9 @@ class SimpleTweening : public SceneTest {
 
 TEST_F(SimpleTweening, EachEasingHasItsShape) {
   const std::pair<Easing, float> atThreeTenths[] = {
-      {Easing::EaseLinear, 0.3f},     {Easing::EaseIn, 0.027f},       {Easing::EaseOut, 0.657f}, {Easing::EaseInOut, 0.216f},
-      {Easing::EaseInBack, -0.0801f}, {Easing::EaseOutBack, 0.9069f}, {Easing::EaseKick, 1},
+      {Easing::EaseLinear, 0.3f},  {Easing::EaseIn, 0.027f},       {Easing::EaseOut, 0.657f},
+      {Easing::EaseInOut, 0.216f}, {Easing::EaseInBack, -0.0801f}, {Easing::EaseOutBack, 0.9069f},
+      {Easing::EaseKick, 1},
   };
   for (const auto& [easing, expected] : atThreeTenths) {
     value = 0;

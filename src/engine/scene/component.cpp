@@ -62,6 +62,8 @@ void Component::SkipFromNowOn(Step step) { Lifecycle::Skip(*this, step); }
 
 Component* Component::Sibling(std::size_t index) const { return object->ComponentAt(index); }
 
-void Component::Hold(std::vector<Subscription>& list, Subscription subscription) { list.push_back(std::move(subscription)); }
+void Component::Hold(std::vector<Subscription>& list, Subscription subscription) {
+  list.push_back(std::move(subscription));
+}
 
 }  // namespace engine

@@ -106,7 +106,9 @@ SceneObject& SceneObject::AddChild(std::string childName) {
 
 void SceneObject::Destroy(float delay) { Lifecycle::DestroyLater(*this, delay); }
 
-Component* SceneObject::ComponentAt(std::size_t index) const { return index < components.size() ? components[index].get() : nullptr; }
+Component* SceneObject::ComponentAt(std::size_t index) const {
+  return index < components.size() ? components[index].get() : nullptr;
+}
 
 Component& SceneObject::Add(const TypeInfo& type) {
   Component& component = *components.emplace_back(type.create());

@@ -40,7 +40,8 @@ class Type {
   template <class Pointer>
   Type& State(const char* name, Pointer member) {
     using Variable = detail::Variable<T, Pointer>;
-    info.Add(name, new Variable(member)).type = &ValueTypeOf<std::remove_cvref_t<decltype(Variable::Of(member, std::declval<T&>()))>>();
+    info.Add(name, new Variable(member)).type =
+        &ValueTypeOf<std::remove_cvref_t<decltype(Variable::Of(member, std::declval<T&>()))>>();
     return *this;
   }
   /// Run-time state behind a getter and perhaps a setter, static or not.

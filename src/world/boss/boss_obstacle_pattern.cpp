@@ -43,7 +43,8 @@ std::vector<Ref<Obstacle>> BossObstaclePattern::Slots() const {
 }
 
 Ref<SceneObject> BossObstaclePattern::Thrower() const {
-  const Ref<SceneObject> point = spawnPoint || !VexorAttack::instance ? spawnPoint : VexorAttack::instance->patternSpawnPoint;
+  const Ref<SceneObject> point =
+      spawnPoint || !VexorAttack::instance ? spawnPoint : VexorAttack::instance->patternSpawnPoint;
   return point && point->IsActiveInScene() && GameManager::IsInBossFight() ? point : nullptr;
 }
 
