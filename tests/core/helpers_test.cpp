@@ -37,7 +37,7 @@ TEST_F(CoreHelpers, TimedObjectsGoAtTheirFirstDueTime) {
 }
 
 TEST_F(CoreHelpers, AnAnimationIsSwitchedOnForOneRoundAtATime) {
-  Load(R"(Mill: {components: {Animator: {machine: {position.y: {0: 0, 2: 1}}, enabled: false},
+  Load(R"(Mill: {components: {Animator: {animation: {position.y: {0: 0, 2: 1}}, enabled: false},
               EnableAnimationAfter: {whichAnimator: ., when: 1, willRepeat: true, waitBeforeRepeating: 3}}})");
   std::string seconds;
   Pass(0.5f);
