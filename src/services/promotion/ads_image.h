@@ -9,11 +9,14 @@ class AdsImage final : public Component {
  public:
   static void Describe(Type<AdsImage>& type);
 
+  bool IsDownloading() const { return download.IsRunning(); }
+
  private:
-  void OnStarted() override { Start(Download()); }
+  void OnStarted() override { download = Start(Download()); }
   Routine Download();
 
   int adsType = 0;
+  RoutineHandle download;
 };
 
 }  // namespace dravik
