@@ -3,6 +3,7 @@
 #include "app/component_types.h"
 #include "core/game_manager.h"
 #include "core/level/level_manager.h"
+#include "device/device.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/prefs.h"
 #include "hero/player_control.h"
@@ -62,6 +63,9 @@ class RoadTest : public SceneTest {
   }
 
   static bool IsPooled(const SceneObject& object) { return object.IsWithin(At("SceneObstacles")); }
+
+ private:
+  device::Device phone;
 };
 
 }  // namespace dravik
