@@ -43,6 +43,7 @@ void RunFrames(Window& window) {
     Runtime::Frame(seconds, draw);
 
     if (!window.HasFocus()) {
+      if (window.IsDamaged()) draw();
       window.WaitForEvents();
       pacer.Restart();
     }

@@ -34,6 +34,8 @@ void Window::PollEvents() {
       closing = true;
     } else if (event.type != SDL_WINDOWEVENT) {
       controllers->Handle(event);
+    } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      damaged = true;
     } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
       focused = true;
     } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -53,7 +55,10 @@ void Window::KeepScreenAwake(bool awake) {
 
 void Window::WaitForEvents() { SDL_WaitEventTimeout(nullptr, kLongestWaitMs); }
 
-void Window::Present() { SDL_GL_SwapWindow(context.Handle()); }
+void Window::Present() {
+  SDL_GL_SwapWindow(context.Handle());
+  damaged = false;
+}
 
 Vec2 Window::SizeInPixels() const {
   int width = 0;

@@ -26,6 +26,8 @@ class Window {
   Vec2 SizeInPixels() const;
   float DotsPerInch() const;
   bool HasFocus() const { return focused; }
+  /// The system has lost the picture since it was last presented.
+  bool IsDamaged() const { return damaged; }
   /// The player has closed the window, or the system has asked the program to end.
   bool IsClosing() const { return closing; }
 
@@ -33,6 +35,7 @@ class Window {
   GlContext context;
   std::unique_ptr<Controllers> controllers;
   bool focused = true;
+  bool damaged = false;
   bool closing = false;
 };
 
