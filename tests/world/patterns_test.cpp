@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/mesh_renderer.h"
 #include "hero/powers/collectables.h"
 #include "world/coins/coin_section.h"
 #include "world/patterns/obstacle_pattern.h"
@@ -185,6 +186,31 @@ TEST_F(Patterns, CoinsComeBackToTheirPlacesAndASectionHoldsOneLayout) {
   ObstaclePattern& second = Lend("Second", "Far");
   Lend("First", "Near").ResetPattern(true);
   EXPECT_TRUE(layout.IsWithin(second.Object()));
+}
+
+TEST_F(Patterns, MergedCoinsAreOneMeshWhereTheyLay) {
+  BeginRun(R"({Heap: {position: [5, 0, 30], rotation: [0, 90, 0], components: {MeshRenderer: {}, coinsmerge: {}},
+    children: {Coin: {model: road/coins/coin, repeat: {count: 3, move: [0, 0, 1]}}}}})");
+  ASSERT_EQ(At("Heap").GetAllInChildren<MeshRenderer>().size(), 1u);
+  const Bounds heap = At("Heap").Get<MeshRenderer>()->WorldBounds();
+  EXPECT_NEAR(heap.min.x, 5, 0.1);
+  EXPECT_NEAR(heap.max.x, 7, 0.1);
+}
+
+TEST_F(Patterns, TheWarmUpShowsThePiecesOfActiveGroupsAndThenHandsOver) {
+  BeginRun(R"({
+    WarmUp: {active: false},
+    Pieces: {active: false, components: {PatternsMerges: {}},
+             children: {Shown: {children: {Piece: {active: false}}}, Skipped: {active: false, children: {Piece: {active: false}}}}},
+    GameStart: {children: {Later: {active: false}}}})");
+  At("Pieces").SetActive(true);
+  Play(1.9f);
+  EXPECT_TRUE(At("Pieces/Shown/Piece").IsActiveInScene());
+  EXPECT_FALSE(At("Pieces/Skipped/Piece").IsActive());
+  EXPECT_FALSE(At("GameStart/Later").IsActive());
+  Play(0.2f);
+  EXPECT_FALSE(At("Pieces").IsActive());
+  EXPECT_TRUE(At("GameStart/Later").IsActive());
 }
 
 TEST_F(Patterns, ABlockWithItsOwnPatternGetsItBackEachTime) {
