@@ -43,11 +43,14 @@ void PavoEnergy::DrainEnergy() {
   energyAvailable = std::max(0.f, currentEnergyAmount - energyDistance * drainAmount);
   ShowEnergy();
   if (energyAvailable > 0) return;
+  hasStoppedRun = true;
   Time::SetScale(0);
   GameManager::SetGameState(GAMESTATE::Menu);
 }
 
 void PavoEnergy::FillEnergy() {
+  // The countdown resumes only a paused run, and the empty gauge has left this one in the menu state.
+  if (std::exchange(hasStoppedRun, false)) GameManager::SetGameState(GAMESTATE::Paused);
   Time::SetScale(1);
   energyAvailable = currentEnergyAmount = 1;
   previousDistance = GameManager::LevelManager()->TotalDistance();

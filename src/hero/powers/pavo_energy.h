@@ -30,6 +30,7 @@ class PavoEnergy final : public Component {
   /// The gauge as it was at `previousDistance`.
   float currentEnergyAmount = 0;
   float previousDistance = 0;
+  bool hasStoppedRun = false;
 };
 
 }  // namespace dravik
