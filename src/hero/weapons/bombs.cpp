@@ -100,7 +100,9 @@ void RoadOfFire::Expand() {
 void RoadOfFire::SetLength(float length) const {
   fireCollider->SetSize({fireCollider->Size().x, fireCollider->Size().y, length});
   fireCollider->SetCenter({0, 0, length / 2});
-  fireParticle->SetBox(fireCollider->Size(), fireCollider->Center());
+  for (const auto& layer : fireParticle->Object().GetAllInChildren<ParticleEmitter>()) {
+    layer->SetBox(fireCollider->Size(), fireCollider->Center());
+  }
   Object().SetPosition({0, 0, length});
 }
 
