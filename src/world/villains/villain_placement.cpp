@@ -22,7 +22,7 @@ void VillainPlacement::OnEnabled() { ListenWhileEnabled(GameEvents::OnBossDie, &
 
 void VillainPlacement::OnStarted() {
   constexpr int kShortestGap = 3000, kGapLimit = 5000;
-  const float width = bar->Size().x;
+  const float width = bar->NeededRoom().x;
   float sum = 0;
   for (const Ref<UiRect>& icon : villainIcons) {
     sum += distances.emplace_back(static_cast<float>(Random::Range(kShortestGap, kGapLimit)));
