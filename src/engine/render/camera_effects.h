@@ -10,8 +10,8 @@ class Bloom final : public Component {
  public:
   static void Describe(Type<Bloom>& type);
 
-  float threshold = 0.86f;
-  float intensity = 0.7f;
+  float threshold = 0.78f;
+  float intensity = 0.9f;
 };
 
 /// While enabled on the camera's object, darkens the corners of the picture.
@@ -20,7 +20,7 @@ class Vignette final : public Component {
   static void Describe(Type<Vignette>& type);
 
   Color color{0.32f, 0.26f, 0.5f};
-  float intensity = 0.6f;
+  float intensity = 0.4f;
 };
 
 }  // namespace engine

@@ -20,6 +20,25 @@ Mesh::Slice SeenStretch(const View& view, const std::vector<Mesh::Slice>& slices
 
 }  // namespace
 
+void MeshPass::Rehearse() {
+  std::array<Material, 6> materials;
+  for (std::size_t i = 0; i < materials.size(); ++i) {
+    materials[i].perVertex = i % 3 > 0;
+    materials[i].sway = i % 3 == 2 ? 1 : 0;
+    materials[i].additive = i >= 3;
+  }
+  Mesh speck({{AsModel({{{{0, 0, 1}}, {{0, 0.1f, 1}}, {{0.1f, 0, 1}}}, {0, 1, 2}})}});
+  std::vector<PlacedMesh> specks;
+  for (const Material& material : materials) {
+    for (const float alpha : {1.f, 0.5f}) specks.push_back({&speck, &material, Mat4(1), kWhite.WithAlpha(alpha)});
+  }
+  const View view(kZero, kNoRotation, {}, 1);
+  glEnable(GL_DEPTH_TEST);
+  Collect(view, specks);
+  DrawOpaque(view);
+  DrawTranslucent(view);
+}
+
 void MeshPass::Collect(const View& view, const std::vector<PlacedMesh>& meshes) {
   opaque.clear();
   translucent.clear();

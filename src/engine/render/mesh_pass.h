@@ -15,6 +15,9 @@ namespace engine {
 /// Draws the meshes of one picture. Copies of a mesh in one material go in one call.
 class MeshPass {
  public:
+  /// Draws a speck in each usual kind of material, so that the driver compiles none of them in the middle of a run.
+  void Rehearse();
+
   /// Keeps what is in view, for the two draws that follow.
   void Collect(const View& view, const std::vector<PlacedMesh>& meshes);
 

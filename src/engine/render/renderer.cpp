@@ -56,6 +56,10 @@ struct Renderer::Passes {
   void DrawScene(const View& view) {
     placed.clear();
     MeshSource::AddAll(placed);
+    if (!placed.empty() && !std::exchange(rehearsed, true)) {
+      meshes.Rehearse();
+      gl::TakeDrawStats();
+    }
     billboards.Collect(view);
     DrawSolids(view, placed, Environment::GetSky().Pointer());
     billboards.Draw(view, Facing::Up);
@@ -80,6 +84,7 @@ struct Renderer::Passes {
   RenderTarget scene{RenderTarget::Depth::Tested};
   RenderTarget offscreen;
   std::vector<PlacedMesh> placed;
+  bool rehearsed = false;
 };
 
 Renderer::Renderer(Overlay overlay) : passes(std::make_unique<Passes>()), overlay(std::move(overlay)) {
