@@ -56,7 +56,8 @@ struct Renderer::Passes {
   void DrawScene(const View& view) {
     placed.clear();
     MeshSource::AddAll(placed);
-    if (!placed.empty() && !std::exchange(rehearsed, true)) {
+    // Not in the first frame, which the player is waiting for.
+    if (++framesDrawn == 2) {
       meshes.Rehearse();
       gl::TakeDrawStats();
     }
@@ -84,7 +85,7 @@ struct Renderer::Passes {
   RenderTarget scene{RenderTarget::Depth::Tested};
   RenderTarget offscreen;
   std::vector<PlacedMesh> placed;
-  bool rehearsed = false;
+  std::int64_t framesDrawn = 0;
 };
 
 Renderer::Renderer(Overlay overlay) : passes(std::make_unique<Passes>()), overlay(std::move(overlay)) {
