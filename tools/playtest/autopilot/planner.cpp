@@ -103,7 +103,7 @@ void Planner::FindEncounters(const Rider& rider, std::span<const Thing> things) 
       encounters.push_back({&thing, kCloseShaveMargin, kCloseShaveCost * weight, std::max(first - 1, 0),
                             std::min(last + 1, kSteps - 1)});
     } else {
-      encounters.push_back({&thing, kPrizeMargin, -thing.worth * weight, first, last});
+      encounters.push_back({&thing, thing.worth > 0 ? kPrizeMargin : kHitMargin, -thing.worth * weight, first, last});
     }
   }
 }

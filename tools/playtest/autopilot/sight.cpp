@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kReach = 70;
 constexpr float kPickUpWorth = 12;
+/// A missile may turn after the hero, so its whole width of road is best jumped.
+constexpr float kMissileRisk = -80;
+constexpr Vec3 kMissileSwerve{3, 0.03f, 0};
 /// An obstacle that springs may be far taller when it arrives than it looks now.
 constexpr float kSprungHeight = 0.8f;
 
@@ -47,16 +50,20 @@ std::span<const Thing> Sight::Look(const Volume& hero, float roadSpeed) {
     }
     if (!Physics::MayTouch(hero, volume)) return;
 
+    const bool flies = volume.Object().Root().HasTag(GStrings::EnemyBullet);
     seen.push_back({volume.Visit(), shape.center});
     const auto before = std::ranges::lower_bound(seenBefore, volume.Visit(), {}, &Sighting::visit);
     if (elapsed > 0 && before != seenBefore.end() && before->visit == volume.Visit()) {
       const Vec3 measured = (shape.center - before->center) / elapsed;
       // Only missiles keep to their course across the road.
-      const bool flies = volume.Object().Root().HasTag(GStrings::EnemyBullet);
       thing.velocity = flies ? measured : Vec3(0, 0, measured.z);
     }
     if (volume.Object().GetInParents<ObstacleAnimator>()) thing.extent.max.y = kSprungHeight;
     things.push_back(thing);
+    if (flies) {
+      const Extent swath{thing.extent.min - kMissileSwerve, thing.extent.max + kMissileSwerve};
+      things.push_back({swath, thing.velocity, kMissileRisk});
+    }
   });
   return things;
 }

@@ -12,7 +12,7 @@ namespace playtest {
 struct Thing {
   engine::Extent extent;
   engine::Vec3 velocity{0};
-  /// What taking it is worth, in coins; 0 for a hazard.
+  /// What taking it is worth, in coins: 0 for a hazard, and less for a place that is merely risky.
   float worth = 0;
 
   bool IsHazard() const { return worth == 0; }
