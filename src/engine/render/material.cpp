@@ -16,10 +16,11 @@ std::shared_ptr<const Texture> ReadTexture(const Node& name) {
 }  // namespace
 
 Material::Material(const Node& entry) {
-  entry.AllowKeys({"color", "alpha", "glow", "additive", "twoSided", "perVertex", "sway", "waves", "blur", "reach",
-                   "texture", "emission"});
+  entry.AllowKeys({"color", "alpha", "flash", "glow", "additive", "twoSided", "perVertex", "sway", "waves", "blur",
+                   "reach", "texture", "emission"});
   color = entry.Get("color", color);
   alpha = entry.Get("alpha", alpha);
+  if (entry["flash"]) flash = entry["flash"].As<Color>();
   glow = entry.Get("glow", glow);
   additive = entry.Get("additive", additive);
   twoSided = entry.Get("twoSided", twoSided);

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/base/math.h"
@@ -46,6 +47,8 @@ struct Material {
   Color color;
   /// At 0 and below nothing is drawn.
   float alpha = 1;
+  /// With a flash, `alpha` never fades the mesh: it is how far the mesh turns to this colour.
+  std::optional<Color> flash;
   float glow = 0;
   bool additive = false;
   bool twoSided = false;

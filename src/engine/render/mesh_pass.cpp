@@ -47,7 +47,8 @@ void MeshPass::Collect(const View& view, const std::vector<PlacedMesh>& meshes) 
 
 void MeshPass::Add(const View& view, Mesh& mesh, const Material& material, const Mat4& transform, Color tint) {
   const std::vector<Mesh::Slice>& slices = mesh.Slices();
-  const Color color = tint * material.color.WithAlpha(material.color.a * Clamp01(material.alpha));
+  const Color color =
+      tint * material.color.WithAlpha(material.color.a * (material.flash ? 1 : Clamp01(material.alpha)));
   const float volume = glm::determinant(glm::mat3(transform));
   if (color.a <= 0 || volume == 0) return;
 
@@ -124,8 +125,14 @@ void MeshPass::Use(const View& view, const Material& material) {
   program.Set("glow", material.glow);
   program.Set("sway", material.sway);
   program.Set("waves", Vec3(material.waves.height, 2 * kPi / material.waves.length, material.waves.sparkle));
-  program.Set("blurColor", material.blur.into.ToVec4());
-  program.Set("blurRange", material.blur.between);
+  if (material.flash) {
+    // A flash is a blur that has set in at every distance.
+    program.Set("blurColor", material.flash->WithAlpha(material.flash->a * Clamp01(material.alpha)).ToVec4());
+    program.Set("blurRange", Vec2(-1, 0));
+  } else {
+    program.Set("blurColor", material.blur.into.ToVec4());
+    program.Set("blurRange", material.blur.between);
+  }
   if (material.IsTextured()) {
     (material.mainTexture ? *material.mainTexture : white).Bind(0);
     (material.emissionMap ? *material.emissionMap : black).Bind(1);
