@@ -8,6 +8,7 @@ void RegisterComponentTypes() {
   RegisterHeroTypes();
   RegisterServiceTypes();
   RegisterMenuTypes();
+  RegisterProgressTypes();
   RegisterPropTypes();
   RegisterRoadTypes();
   RegisterPowerTypes();

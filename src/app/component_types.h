@@ -12,6 +12,8 @@ void RegisterBossTypes();
 void RegisterHeroTypes();
 void RegisterMenuTypes();
 
+void RegisterProgressTypes();
+
 void RegisterPropTypes();
 
 void RegisterRoadTypes();

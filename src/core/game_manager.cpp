@@ -12,6 +12,8 @@
 #include "engine/ui/opacity_group.h"
 #include "hero/player_control.h"
 #include "hero/powers/boost_control.h"
+#include "meta/daily/date_time_manager.h"
+#include "meta/daily/got_it_window_control.h"
 #include "meta/hud/coin_text.h"
 #include "meta/hud/hud.h"
 #include "meta/menus/menu_system.h"
@@ -53,6 +55,11 @@ void GameManager::Describe(Type<GameManager>& type) {
   DescribeDifficulty(type);
   DescribeAnalytics(type);
   DescribeServices(type);
+  DescribeStore(type);
+  DescribeMissions(type);
+  DescribeGifts(type);
+  DescribeBank(type);
+  DescribeWindows(type);
 }
 
 bool GameManager::IsInBossFight() {
@@ -81,19 +88,20 @@ void GameManager::OnStarted() {
   SumDifficultyDurations();
   StartPatternWalks();
   ResetWeaponMarks();
-  // LATER(DateTimeManager): if (the stored last date is today) willShowDailyBonusMenu = false;
+  if (DateTimeManager::IsSameDay()) willShowDailyBonusMenu = false;
   Schedule("OnEnterStateMenus", 0);
   TDLog_Homescreen("Homescreenopened");
   player->BtnDriveInput();
-  // LATER(MainMenu): the home screen's coin text shows TotalCredits()
-  // LATER(DailyBonus): start the free-gift button routine
-  // LATER(HealthManager): if (!GStrings::ShowTutorial) refresh the home screen's hit-point rank text
+  textTotalCoins->SetNumber(TotalCredits());
+  ManageFreeGiftButtonVisibility();
 }
 
 void GameManager::PrepareScreens() {
   FindScreens();
   screenFade->SetAlpha(0);
-  // LATER(StoreMenu): switch the store screen on, its child "ShopItems" on and off, and the screen off
+  // Gifts refresh the store's rows, so it has to exist before it is first opened.
+  storeMenu->Object().SetActive(true);
+  storeMenu->Object().SetActive(false);
 }
 
 void GameManager::OnFrame() {
@@ -134,8 +142,26 @@ void GameManager::CloseCurrentScreen() {
     if (!ClickIfActive("RestartMenu/Revive/ButtonClose")) ClickIfActive("RestartMenu/Crash/CrashGRP/ButtonHome");
   } else if (screen == settingsMenu) {
     UIHideSettingsWindow();
+  } else if (screen == storeMenu) {
+    ClickIfActive("StoreMenu/BackButton");
+  } else if (screen == mainMenu) {
+    ToggleQuitWindow();
+  } else if (screen == bankMenu) {
+    UICloseBank();
+  } else if (screen == creditsMenu) {
+    CloseGameCredits();
+  } else if (screen == statsMenu) {
+    HideStatsWindow();
+  } else if (screen == skipObjectivesMenu) {
+    HideSkipObjectivePop();
+  } else if (screen == InsufficientCoinMenu) {
+    HideNotEnoughCoinsPop();
+  } else if (screen == rateUsMenu) {
+    ButtonRateUsLater();
+  } else if (screen == dailyBonusMenu) {
+    HideDailyBonusMenu();
+    if (GotItWindowControl::instance) GotItWindowControl::instance->WindowGo();
   }
-  // LATER(StoreMenu): store (ClickIfActive), home, bank, credits, stats, skip missions, coins, rate us, daily bonus
 }
 
 void GameManager::OnFocusChanged(bool hasFocus) {
@@ -150,7 +176,7 @@ void GameManager::OnFocusChanged(bool hasFocus) {
   } else if (gameState == GAMESTATE::AboutToPlay || gameState == GAMESTATE::Dead) {
     Time::SetScale(cacheTimeScale);
   } else {
-    // LATER(DateTimeManager): DateTimeManager::SetLastDate();
+    DateTimeManager::SetLastDate();
     cacheTimeScale = Time::Scale();
     Time::SetScale(0);
     pausedByFocus = true;
@@ -160,7 +186,7 @@ void GameManager::OnFocusChanged(bool hasFocus) {
 }
 
 void GameManager::OnQuit() {
-  // LATER(DateTimeManager): DateTimeManager::SetLastDate();
+  DateTimeManager::SetLastDate();
   Prefs::Save();
   TDLog_Homescreen("App_abandon");
   MarkFirstRunDone();

@@ -7,6 +7,7 @@
 #include "core/game_events.h"
 #include "core/helpers/frame_rate_meter.h"
 #include "hero/rescue/friend.h"
+#include "meta/missions/mission_colors.h"
 
 namespace dravik {
 
@@ -18,10 +19,12 @@ class LevelManager;
 class MenuScreen;
 class MenuSystem;
 class NotConnected;
+class MissionItem;
 class PlayerControl;
 class Powerup;
 class WinMenu;
 struct DifficultyData;
+struct Weapon;
 
 /// The hub of the main scene: it owns the game's state, carries a run from the home screen and back, and hands out the
 /// other managers. Its members are grouped by duty, and each duty has its own source file.
@@ -283,7 +286,10 @@ class GameManager final : public Component, public GameEvents {
   /// Takes the next friend in turn, whether or not the last one was rescued.
   void SelectFriendToRescue();
   static void FriendRescued(int friendIndex);
-  void ResetThisRaceFriendCount() { friendSave = {}; }
+  void ResetThisRaceFriendCount() {
+    friendSave = {};
+    rescuesInTotal = 0;
+  }
   static int TotalFriendRescued();
   static void SetTotalFriendRescued(int count);
   Ref<Faces> FriendFaces() const { return friendFaces; }
@@ -291,6 +297,8 @@ class GameManager final : public Component, public GameEvents {
   static inline int friendRescueIndex = 0;
   /// This run's rescues, by friend.
   std::array<int, 5> friendSave = {};
+  /// How many of those the results have already added to the total of all runs.
+  int rescuesInTotal = 0;
 
  private:
   static void DescribeFriends(Type<GameManager>& type);
@@ -304,6 +312,97 @@ class GameManager final : public Component, public GameEvents {
   std::vector<Friend> friends;
   Ref<Faces> friendFaces;
   Ref<Animator> animFriendRescued;
+
+  // ---- The store: meta/store/game_manager_store.cpp ----
+ public:
+  void OnShowStorePressed();
+  /// The three section toggles; each acts only when it is on.
+  void StoreCraftSection(Ref<Toggle> toggle);
+  void StoreCharacterSection(Ref<Toggle> toggle);
+  void StoreWeaponSection(Ref<Toggle> toggle);
+  void ShowNotEnoughCoinsPop();
+  void HideNotEnoughCoinsPop();
+  void HideNotEnoughtPopOpenBank();
+  static void SaveWeapon(const Weapon& weapon);
+  /// Shows the hit-point rank on the home screen.
+  void UpdatePlayerStat();
+
+ private:
+  static void DescribeStore(Type<GameManager>& type);
+  Routine BringInNotEnoughCoinsPop();
+
+  Ref<Label> textHpRank, textTotalCoins;
+
+  // ---- Missions: meta/missions/game_manager_missions.cpp ----
+ public:
+  void PopulateHomeScreenMission();
+  /// There is no window that lists the missions, so nothing to fill.
+  void PopulateMissionWindow() {}
+  void ShowSkipObjectivePop();
+  void HideSkipObjectivePop();
+
+  Ref<MissionItem> homeScreenMissionItem;
+  MissionColors missionActiveColor, missionAvailableColor, missionCompletedColor;
+
+ private:
+  static void DescribeMissions(Type<GameManager>& type);
+
+  // ---- The daily bonus and other gifts: meta/daily/game_manager_gifts.cpp ----
+ public:
+  /// These take a day of the week from 0 to 6, and return the text for the gift window.
+  static std::string GiftDailyBonus(int dayIndex, int amount);
+  static std::string GiftWeapon(int index, int amount);
+  static std::string GiftCoin(int index, int amount);
+  static std::string GiftHover(int index, int amount);
+  void ShowDailyBonusMenu();
+  void HideDailyBonusMenu();
+  /// Offers the tutorial's gift, unless it has been taken.
+  void ShowTutorialCompleteWinodw();
+  void GiftForTutorialComplete();
+  void ManageFreeGiftButtonVisibility();
+  void SetDay(int index);
+
+ private:
+  static void DescribeGifts(Type<GameManager>& type);
+
+  Ref<SceneObject> tutorialCompletePop, freeGiftsButton;
+
+  // ---- The bank: meta/bank/game_manager_bank.cpp ----
+ public:
+  void UIOpenBank();
+  void UICloseBank();
+  void UIShowBankAdRewardPop();
+  void UICloseBankAdRewardPop();
+  void ShowNoBankVideoPop();
+  static void SetBankVideoCountText(int count);
+
+ private:
+  static void DescribeBank(Type<GameManager>& type);
+  Routine HideNoBankVideoPopLater();
+
+  Ref<Animator> bankAdRewardPop, noBankVideoPop;
+  Ref<Label> textIAPAdCount;
+  RoutineHandle noBankVideoTimer;
+
+  // ---- The home screen's small windows: meta/home/game_manager_windows.cpp ----
+ public:
+  void ShowGameCredits();
+  void CloseGameCredits();
+  void ShowStatsWindow();
+  void HideStatsWindow();
+  void UIShowRateUsPop();
+  void ButtonRateUsOK();
+  void ButtonRateUsLater();
+  void ButtonRateUsNever();
+  void DonotQuitGame();
+  void QuitGame();
+  void ShowControlSetup();
+
+ private:
+  static void DescribeWindows(Type<GameManager>& type);
+  void ToggleQuitWindow();
+
+  Ref<SceneObject> mainMenuBackgroundGo;
 
   // ---- Pools: core/game_manager_pools.cpp ----
  public:

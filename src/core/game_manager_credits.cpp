@@ -5,9 +5,12 @@
 #include "engine/render/mesh_merger.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/label.h"
 #include "meta/hud/coin_text.h"
 #include "meta/hud/hud.h"
 #include "meta/menus/menu_system.h"
+#include "meta/missions/mission_control.h"
+#include "meta/shop/shop_item.h"
 
 namespace dravik {
 namespace {
@@ -52,7 +55,7 @@ int GameManager::TotalCredits() { return Prefs::GetInt(kTotalCredits); }
 void GameManager::SetTotalCredits(int credits) {
   Prefs::SetInt(kTotalCredits, std::max(credits, 0));
   Prefs::SaveAtEndOfFrame();
-  // LATER(MainMenu): the home screen's coin text shows TotalCredits()
+  instance->textTotalCoins->SetNumber(TotalCredits());
 }
 
 int GameManager::LifetimeCredits() { return Prefs::GetInt(kLifetimeCredits); }
@@ -83,7 +86,7 @@ void GameManager::AwardCredits(int credit) {
   const int award = SaturatingInt(std::ceil(static_cast<float>(credit) * instance->creditMultiplier));
   instance->creditsThisRace = SaturatingAdd(instance->creditsThisRace, award);
   instance->coinText->UpdateCoinText(instance->creditsThisRace);
-  // LATER(MissionControl): MissionControl::SubmitCoins(instance->creditsThisRace);
+  MissionControl::SubmitCoins(instance->creditsThisRace);
 }
 
 void GameManager::AddCredits(int credit) {
@@ -123,7 +126,7 @@ void GameManager::CelebrateNewRecordDelete() { ResetObject(std::exchange(celebra
 void GameManager::CheatMillionCoins() { ChangeTotalCredits(1'000'000); }
 
 void GameManager::ClearInventory() {
-  // LATER(ShopItem): for (const Ref<ShopItem>& item : Scene::FindAll<ShopItem>()) item->RemoveFromInventory();
+  for (const Ref<ShopItem>& item : Scene::FindAll<ShopItem>()) item->RemoveFromInventory();
 }
 
 void GameManager::DebugLoadMerge(bool willMerge) {

@@ -4,6 +4,7 @@
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
 #include "meta/popups/info_popup.h"
+#include "meta/store/health_manager.h"
 
 namespace dravik {
 namespace {
@@ -42,8 +43,8 @@ void GameManager::ResetDifficulty() {
 }
 
 void GameManager::GamePlayerID() {
-  // LATER(HealthManager): the rank of the active hit-point level in place of 0
-  playerID = PlayerClass(Prefs::GetString(GStrings::ActiveDravikName), 0);
+  const int rank = HealthManager::instance->hPDatabase->activeHPLevel.rank;
+  playerID = PlayerClass(Prefs::GetString(GStrings::ActiveDravikName), rank);
 }
 
 int GameManager::FirstRow() const { return playerID * DifficultyData::kRowsPerClass; }

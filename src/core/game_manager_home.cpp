@@ -10,6 +10,7 @@
 #include "hero/player_control.h"
 #include "hero/player_health.h"
 #include "hero/powers/powerup_manager.h"
+#include "meta/home/select_item.h"
 #include "meta/hud/hud.h"
 #include "meta/menus/menu_system.h"
 #include "meta/popups/info_popup.h"
@@ -64,13 +65,13 @@ void GameManager::RestartGame() {
   reviveNumber = 0;
   ResetThisRaceFriendCount();
   RestartMenu::instance->HideRestartMenu();
-  // LATER(SelectItem): SelectItem::SelectActivePavo();
+  SelectItem::instance->SelectActivePavo();
   if (ReviveCoinCost::instance) ReviveCoinCost::instance->ResetAmount();
   VillainManager::instance->ResetCurrentVillainDistance();
   runType = "playagain";
   LeaveRun();
   OnEnterStateMenus();
-  // LATER(StoreMenu): OnShowStorePressed();
+  OnShowStorePressed();
   SelectFriendToRescue();
   VAD::instance->ShowInterstitialAd("Play_Again");
   TDLog_End_Run();
@@ -103,7 +104,7 @@ void GameManager::LeaveRun() {
   Prefs::SetInt("First_Homescreen", 1);
   infoPopup->HideCountdown();
   ShowCountdown("", 0.01f, 0);
-  // LATER(HealthManager): refresh the home screen's hit-point rank text
+  UpdatePlayerStat();
   levelManager->SetRandomStartThemeIndex();
   VAD::singleRunAdReviveCount = 0;
   singleRunCoinReviveCount = 0;
@@ -112,7 +113,9 @@ void GameManager::LeaveRun() {
 void GameManager::OnEnterStateMenus() {
   PlayerHealth::HideHPSlider();
   // LATER(Tutorial): if (GStrings::ShowTutorial) { OnStartGame2(); player->isCheating = true; return; }
-  // LATER(DailyBonus): if (Prefs::GetBool(GStrings::TutGifted) && tutorialCompletePop) tutorialCompletePop->Destroy();
+  if (Prefs::GetBool(GStrings::TutGifted) && tutorialCompletePop) tutorialCompletePop->Destroy();
+  // A player who quit between the tutorial's last hint and its gift is still owed the gift.
+  ShowTutorialCompleteWinodw();
   GamePlayerID();
   difficulty = FirstRow();
   Time::SetScale(1);
@@ -126,8 +129,8 @@ void GameManager::OnEnterStateMenus() {
   FadeOutScreen(kFaderSeconds);
   player->SetInitialInvincibility(false);
   menuSystem->HUD()->Hide();
-  // LATER(MissionControl): PopulateHomeScreenMission();
   Start(DelayRateUs());
+  PopulateHomeScreenMission();
 }
 
 void GameManager::ShowFirstScreen() {

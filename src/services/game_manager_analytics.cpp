@@ -4,6 +4,7 @@
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
 #include "meta/hud/hud.h"
+#include "meta/store/health_manager.h"
 #include "services/sdk/vostrel_sdk.h"
 
 namespace dravik {
@@ -41,11 +42,14 @@ void GameManager::TDLog_Homescreen(const std::string& action) {
 }
 
 void GameManager::TDLog_Start_Run() {
+  const auto& weapons = HealthManager::instance->weaponDatabase->playerWeapons.sWeapons;
   Send("start_run", {{"Hoverboard", ActiveHover()},
                      {"bomb", bombPurchased},
                      {"triangle", trianglePurchased},
                      {"hammer", hammerPurchased},
-                     // LATER(HealthManager): bomb_count, triangle_count, hammer_count (services writes this)
+                     {"bomb_count", to_string(weapons[0].addedCount)},
+                     {"triangle_count", to_string(weapons[1].addedCount)},
+                     {"hammer_count", to_string(weapons[2].addedCount)},
                      {"control_type", Prefs::GetBool("WillTap") ? "tap" : "tilt"},
                      {"Run_type", runType}});
 }

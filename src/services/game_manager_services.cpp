@@ -60,7 +60,7 @@ Routine GameManager::DelayRateUs() {
   if (Prefs::GetBool("Rated") || !Prefs::GetBool("RateLater", true)) co_return;
   Persistent::deathCountForRateUs = 0;
   Persistent::willShowRateUs = false;
-  // LATER(MainMenu): UIShowRateUsPop();
+  UIShowRateUsPop();
 }
 
 }  // namespace dravik

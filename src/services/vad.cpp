@@ -72,10 +72,17 @@ Routine VAD::ShowVideoWithDelay(std::string reward) {
   }
 }
 
+void VAD::ShowWeaponVideo(Ref<WeaponItem> item, const Weapon& weapon) {
+  selectedWeaponItem = item;
+  selectedWeapon = weapon;
+  selectedReward = "WEAPON";
+  if (IsVideoAvailable()) Mediation::showAdMobRewardedVideo();
+}
+
 void VAD::ShowBankCoinVideo() {
   const std::string now = VOSTRELSDK::Util::getCurrentDate() + " " + VOSTRELSDK::Util::getCurrentTime();
   if (now == " " || BankQuota::VideosLeft(now) == 0 || !IsVideoAvailable()) {
-    // LATER(Bank): GameManager::ShowNoBankVideoPop();
+    GameManager::instance->ShowNoBankVideoPop();
     return;
   }
   BankQuota::Begin(now);
@@ -96,7 +103,7 @@ void VAD::ShowOfferedVideo(const std::string& reward) {
     GameManager::instance->notConnectedPop->ShowNoAds();
   } else {
     ShowVideoAd(reward);
-    // LATER(MissionControl): GameManager::HideSkipObjectivePop();
+    GameManager::instance->HideSkipObjectivePop();
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "meta/store/weapon_database.h"
 
 namespace dravik {
+
+class WeaponItem;
 
 /// The ads manager: it shows rewarded videos and the other ads, and grants a video's reward when the focus returns.
 /// The kinds of reward are "REVIVE", "DOUBLE_COINS", "PUMY", "HEADSTART", "HELMET", "WEAPON", "BANK_COINS",
@@ -22,7 +24,7 @@ class VAD final : public Component {
   bool IsCrossPromoReady() const;
 
   void ShowVideoAd(const std::string& reward);
-  // LATER(WeaponItem): void ShowWeaponVideo(Ref<WeaponItem> item, const Weapon& weapon);
+  void ShowWeaponVideo(Ref<WeaponItem> item, const Weapon& weapon);
   void ShowBankCoinVideo();
   void ShowBoostModeAd();
   void ShowSkipObjectiveVideo();
@@ -56,6 +58,8 @@ class VAD final : public Component {
   void RewardPlayer();
 
   std::string selectedReward = kNoReward;
+  Ref<WeaponItem> selectedWeaponItem;
+  Weapon selectedWeapon;
   bool willRestart = false;
   int runCount = 1;
 };

@@ -2,8 +2,11 @@
 #include "core/level/level_manager.h"
 #include "hero/player_control.h"
 #include "hero/powers/boost_control.h"
+#include "meta/home/select_item.h"
+#include "meta/missions/mission_item.h"
 #include "meta/results/restart_menu.h"
 #include "meta/results/revive_buttons.h"
+#include "meta/store/weapon_item.h"
 #include "services/reward_data.h"
 #include "services/vad.h"
 #include "world/intro/intro_villains.h"
@@ -29,7 +32,7 @@ void GrantBoost(std::string_view boost) {
 }
 
 void GrantBoostMode() {
-  // LATER(DailyBonus): for (const int giftDay : {0, 2, 4}) GameManager::instance->GiftWeapon(giftDay, 1);
+  for (const int giftDay : {0, 2, 4}) GameManager::GiftWeapon(giftDay, 1);
   GameManager::instance->HideMenuSystem();
   IntroVillains::instance->VillainCome();
   GameManager::Player()->RotateTowardsvillain();
@@ -47,11 +50,11 @@ void VAD::RewardPlayer() {
   } else if (reward == "PUMY" || reward == "HEADSTART" || reward == "HELMET") {
     GrantBoost(reward);
   } else if (reward == "WEAPON") {
-    // LATER(WeaponItem): equip the selected weapon (services writes this)
+    if (selectedWeaponItem) selectedWeaponItem->AdEquipThis(selectedWeapon);
   } else if (reward == "BANK_COINS") {
-    // LATER(Bank): GameManager::instance->UIShowBankAdRewardPop();
+    GameManager::instance->UIShowBankAdRewardPop();
   } else if (reward == "SKIP_OBJECTIVE") {
-    // LATER(MissionControl): GameManager::instance->homeScreenMissionItem->ClaimAllObjectives();
+    GameManager::instance->homeScreenMissionItem->ClaimAllObjectives();
   } else if (reward == "BOOST_MODE") {
     GrantBoostMode();
   }
@@ -64,7 +67,7 @@ void VAD::OnVideoError() {
 
 void VAD::RestartGame() {
   GameManager::instance->RestartGame();
-  // LATER(SelectItem): SelectItem::instance->SelectActivePavo();
+  SelectItem::instance->SelectActivePavo();
   GameManager::Player()->SetInitialInvincibility(true);
   if (ReviveCoinCost::instance) ReviveCoinCost::instance->ResetAmount();
   GameManager::instance->CountDownStart();

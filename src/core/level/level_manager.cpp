@@ -7,6 +7,7 @@
 #include "hero/player_control.h"
 #include "hero/powers/powerup_spawner.h"
 #include "meta/hud/hud.h"
+#include "meta/missions/mission_control.h"
 #include "world/patterns/obstacle_pattern_manager.h"
 #include "world/patterns/theme_piece_info.h"
 
@@ -81,7 +82,7 @@ void LevelManager::OnFrame() {
   currentScrollPos -= step;
   if (!GameManager::IsInPlay()) return;
   totalDistance += step;
-  // LATER(MissionControl): MissionControl::SubmitDistance(totalDistance);
+  MissionControl::SubmitDistance(totalDistance);
 }
 
 float LevelManager::RoadSpeed() const {

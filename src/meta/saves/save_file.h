@@ -30,9 +30,9 @@ class SaveFile {
   }
 
   /// The preferences follow in the same frame, so that a purchase and its price stay together.
-  void Write(const Root& root) const {
-    engine::DataFolder::Write(name, engine::nrbf::Write(root, kSaveModule));
+  bool Write(const Root& root) const {
     engine::Prefs::SaveAtEndOfFrame();
+    return engine::DataFolder::Write(name, engine::nrbf::Write(root, kSaveModule));
   }
 
  private:

@@ -5,12 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/prelude.h"
+
 // What the five save files hold. The names and the order of the members are the file format.
 namespace dravik {
 
 /// The hit-point level bought last.
 struct SHPLevel {
   static constexpr std::string_view kClassName = "SHPLevel";
+  static void Describe(Type<SHPLevel>& type);
   static void Members(auto&& member) {
     member("name", &SHPLevel::name);
     member("isActive", &SHPLevel::isActive);
@@ -30,6 +33,7 @@ struct SHPLevel {
 /// The best hover owned; its rank is its index in the hover list.
 struct SArmorLevel {
   static constexpr std::string_view kClassName = "SArmorLevel";
+  static void Describe(Type<SArmorLevel>& type);
   static void Members(auto&& member) {
     member("name", &SArmorLevel::name);
     member("isActive", &SArmorLevel::isActive);
@@ -49,6 +53,7 @@ struct SArmorLevel {
 /// One weapon's level, prices and charges (`addedCount`).
 struct SWeapon {
   static constexpr std::string_view kClassName = "SWeapon";
+  static void Describe(Type<SWeapon>& type);
   static void Members(auto&& member) {
     member("name", &SWeapon::name);
     member("currentLevel", &SWeapon::currentLevel);
@@ -78,6 +83,7 @@ struct SWeapon {
 struct PlayerWeapons {
   static constexpr size_t kCount = 3;
   static constexpr std::string_view kClassName = "PlayerWeapons";
+  static void Describe(Type<PlayerWeapons>& type);
   static void Members(auto&& member) { member("sWeapons", &PlayerWeapons::sWeapons); }
   bool operator==(const PlayerWeapons&) const = default;
 
@@ -86,6 +92,7 @@ struct PlayerWeapons {
 
 struct SObjective {
   static constexpr std::string_view kClassName = "SObjective";
+  static void Describe(Type<SObjective>& type);
   static void Members(auto&& member) {
     member("objectiveID", &SObjective::objectiveID);
     member("isCompleted", &SObjective::isCompleted);
@@ -106,6 +113,7 @@ struct SObjective {
 struct SMission {
   static constexpr size_t kObjectiveCount = 3;
   static constexpr std::string_view kClassName = "SMission";
+  static void Describe(Type<SMission>& type);
   static void Members(auto&& member) {
     member("missionID", &SMission::missionID);
     member("missionName", &SMission::missionName);
@@ -120,6 +128,7 @@ struct SMission {
 
 struct SerializedMissions {
   static constexpr std::string_view kClassName = "SerializedMissions";
+  static void Describe(Type<SerializedMissions>& type);
   static void Members(auto&& member) { member("missions", &SerializedMissions::missions); }
   bool operator==(const SerializedMissions&) const = default;
 
@@ -129,6 +138,7 @@ struct SerializedMissions {
 /// An empty mission identifier means that the next mission has not been chosen yet.
 struct SerializedActiveMission {
   static constexpr std::string_view kClassName = "SerializedActiveMission";
+  static void Describe(Type<SerializedActiveMission>& type);
   static void Members(auto&& member) { member("sMission", &SerializedActiveMission::sMission); }
   bool operator==(const SerializedActiveMission&) const = default;
 

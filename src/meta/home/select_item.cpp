@@ -1,0 +1,116 @@
+#include "meta/home/select_item.h"
+
+#include "core/gstrings.h"
+#include "engine/scene/type.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
+#include "meta/home/store_item.h"
+#include "meta/store/health_manager.h"
+
+namespace dravik {
+namespace {
+
+constexpr std::string_view kFirstHover = "RUVOZIZEDED";
+constexpr float kStepDelay = 0.5f;
+
+}  // namespace
+
+void SelectItem::Describe(Type<SelectItem>& type) {
+  type.Field("items", &SelectItem::items).Required();
+  type.Field("homeNextImage", &SelectItem::homeNextImage).Field("homePreviousImage", &SelectItem::homePreviousImage);
+  type.Field("stepButtons", &SelectItem::stepButtons).State("selectionIndex", &SelectItem::selectionIndex);
+  type.Property("activePavoName", &SelectItem::RiddenHover);
+  type.Method("SelectActivePavo", &SelectItem::SelectActivePavo).Method("EnableItem", &SelectItem::EnableItem);
+  type.Method("DisableItem", &SelectItem::DisableItem).Method("SelectPlayerItem", &SelectItem::SelectPlayerItem);
+  type.Method("ButtonNext", &SelectItem::ButtonNext).Method("ButtonPrevious", &SelectItem::ButtonPrevious);
+  type.Method("ButtonItemNext", &SelectItem::ButtonItemNext);
+  type.Method("ButtonItemPrevious", &SelectItem::ButtonItemPrevious);
+  type.Method("SetBonusCar", &SelectItem::SetBonusCar).Method("EnableDailyItem", &SelectItem::EnableDailyItem);
+  type.Method("CheckActivePavo", &SelectItem::CheckActivePavo);
+}
+
+std::string SelectItem::RiddenHover() { return std::string(Prefs::GetString(GStrings::ActiveDravikName, kFirstHover)); }
+
+void SelectItem::SetRiddenHover(std::string_view name) { Prefs::SetString(GStrings::ActiveDravikName, name); }
+
+void SelectItem::SelectActivePavo() {
+  const std::string name = RiddenHover();
+  HideItems();
+  for (int i = 0; i < std::ssize(items); ++i) {
+    if (items[i]->ObjectName() != name) continue;
+    selectionIndex = i;
+    EnableItem(i);
+  }
+  ShowNeighbours();
+}
+
+void SelectItem::EnableItem(int index) {
+  if (!HasItem(index)) return;
+  StoreItem& item = *items[index];
+  item.Object().SetActive(true);
+  // While another screen is up, activating the item does not enable it.
+  if (!item.IsActiveAndEnabled()) item.ShowDemo();
+  item.SetActivePavoName();
+  HealthManager::instance->armorDatabase->SetActiveArmor(index);
+}
+
+void SelectItem::DisableItem(int index) {
+  if (HasItem(index)) items[index]->Object().SetActive(false);
+}
+
+void SelectItem::SelectPlayerItem(int index) {
+  DisableItem(index);
+  EnableItem(index);
+}
+
+void SelectItem::ButtonNext() { Schedule("ButtonItemNext", kStepDelay); }
+
+void SelectItem::ButtonPrevious() { Schedule("ButtonItemPrevious", kStepDelay); }
+
+void SelectItem::SetBonusCar(int index) {
+  if (instance->HasItem(index)) Items()[index]->MakeThisBonusCar();
+}
+
+void SelectItem::EnableDailyItem(int index) {
+  if (!HasItem(index)) return;
+  items[index]->Object().SetActive(true);
+  items[index]->BonusGiftPavo();
+}
+
+void SelectItem::CheckActivePavo() {
+  const auto ridden = std::ranges::find(items, RiddenHover(), [](Ref<StoreItem> item) { return item->ObjectName(); });
+  if (ridden == items.end() || (*ridden)->GetUsesLeft() >= 1) return;
+  (*ridden)->ShowDemo();
+  SetRiddenHover(kFirstHover);
+  HideItems();
+}
+
+int SelectItem::OwnedCount() const {
+  return std::min(HealthManager::instance->armorDatabase->latestArmorLevel.rank + 1, VehicleCount());
+}
+
+int SelectItem::Neighbour(int direction) const {
+  const int owned = OwnedCount();
+  return (std::min(selectionIndex, owned - 1) + direction + owned) % owned;
+}
+
+void SelectItem::Step(int direction) {
+  DisableItem(selectionIndex);
+  selectionIndex = Neighbour(direction);
+  EnableItem(selectionIndex);
+  ShowNeighbours();
+}
+
+void SelectItem::ShowNeighbours() {
+  stepButtons->SetActive(OwnedCount() > 1);
+  homeNextImage->SetPicture(items[Neighbour(1)]->Thumb());
+  homePreviousImage->SetPicture(items[Neighbour(-1)]->Thumb());
+}
+
+void SelectItem::HideItems() {
+  for (const Ref<StoreItem>& item : items) {
+    if (item) item->Object().SetActive(false);
+  }
+}
+
+}  // namespace dravik
