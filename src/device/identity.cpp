@@ -11,7 +11,7 @@
 namespace device {
 namespace {
 
-constexpr std::string_view kFile = "identity.yaml";
+constexpr std::string_view kIdentityFile = "identity.yaml";
 
 /// Not from the game's random numbers: two installations must differ even when their runs are seeded alike.
 std::string NewIdentifier() {
@@ -23,7 +23,7 @@ std::string NewIdentifier() {
 
 Identity Identity::BeginLaunch() {
   Identity identity{NewIdentifier(), NewIdentifier(), engine::Calendar::Now()};
-  ReadRecord(kFile, [&](const engine::Node& record) {
+  ReadRecord(kIdentityFile, [&](const engine::Node& record) {
     const auto first = engine::DateTime::Parse(record.Require("firstLaunch").Text());
     if (!first) record.Fail("the first launch has no date");
     identity = {record.Require("deviceId").Text(), record.Require("userId").Text(), *first,
@@ -31,7 +31,7 @@ Identity Identity::BeginLaunch() {
   });
   identity.launchNumber = std::clamp(identity.launchNumber, 0, INT_MAX - 1) + 1;
   engine::DataFolder::Write(
-      kFile, fmt::format("deviceId: {}\nuserId: {}\nfirstLaunch: {} {}\nlaunches: {}\n", Quoted(identity.deviceId),
+      kIdentityFile, fmt::format("deviceId: {}\nuserId: {}\nfirstLaunch: {} {}\nlaunches: {}\n", Quoted(identity.deviceId),
                          Quoted(identity.userId), identity.firstLaunch.DateText(), identity.firstLaunch.TimeText(),
                          identity.launchNumber));
   return identity;

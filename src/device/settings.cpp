@@ -8,7 +8,7 @@ namespace {
 
 using engine::Node;
 
-constexpr const char* kFile = "device.yaml";
+constexpr const char* kSettingsFile = "device.yaml";
 
 void ReadEither(const Node& node, std::string_view yes, std::string_view no, bool& setting) {
   const std::string_view choices[] = {no, yes};
@@ -19,8 +19,8 @@ void ReadEither(const Node& node, std::string_view yes, std::string_view no, boo
 
 Settings Settings::Load() {
   Settings settings;
-  settings.Apply(engine::Content::File(kFile));
-  const std::filesystem::path own = engine::DataFolder::Path() / kFile;
+  settings.Apply(engine::Content::File(kSettingsFile));
+  const std::filesystem::path own = engine::DataFolder::Path() / kSettingsFile;
   if (engine::DataFolder::IsOpen() && std::filesystem::exists(own)) settings.Apply(Node::Load(own));
   return settings;
 }

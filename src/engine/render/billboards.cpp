@@ -5,16 +5,16 @@
 namespace engine {
 namespace {
 
-ActiveList<BillboardSource> sources;
+ActiveList<BillboardSource> billboardSources;
 
 }  // namespace
 
 void BillboardSource::AddAll(std::vector<Billboard>& billboards) {
-  sources.ForEach([&](const BillboardSource& source) { source.AddBillboards(billboards); });
+  billboardSources.ForEach([&](const BillboardSource& source) { source.AddBillboards(billboards); });
 }
 
-void BillboardSource::OnEnabled() { sources.Add(*this); }
+void BillboardSource::OnEnabled() { billboardSources.Add(*this); }
 
-void BillboardSource::OnDisabled() { sources.Remove(*this); }
+void BillboardSource::OnDisabled() { billboardSources.Remove(*this); }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace {
 using Triangle = std::array<std::uint32_t, 3>;
 
 /// The cosine of the sharpest corner of an outline that is still shaded as a curve.
-constexpr float kSmoothCorner = 0.75f;
+constexpr float kSmoothOutlineCorner = 0.75f;
 
 /// Positive when a, b, c turn anticlockwise.
 float Turn(const Vec2& a, const Vec2& b, const Vec2& c) {
@@ -75,7 +75,7 @@ std::vector<Corner> Corners(const std::vector<Vec2>& outline, float bevel) {
     Vec2 after = edgeNormal(i);
     const float agreement = glm::dot(before, after);
     const Vec2 miter = (before + after) / std::max(1 + agreement, 0.25f);
-    if (agreement > kSmoothCorner) before = after = glm::normalize(miter);
+    if (agreement > kSmoothOutlineCorner) before = after = glm::normalize(miter);
     corners.push_back({outline[i], outline[i] - miter * bevel, before, after});
   }
   return corners;

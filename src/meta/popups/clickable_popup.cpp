@@ -10,7 +10,7 @@
 namespace dravik {
 namespace {
 
-constexpr float kLeavingSeconds = 0.2f;
+constexpr float kDisappearSeconds = 0.2f;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ Routine ClickablePopup::Animate(bool appear) {
   co_await WaitUntilActive(anim);
   anim->SetBool(GStrings::COME, appear);
   if (appear) co_return;
-  co_await Seconds(kLeavingSeconds);
+  co_await Seconds(kDisappearSeconds);
   Object().SetActive(false);
 }
 

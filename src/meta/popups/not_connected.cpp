@@ -8,7 +8,7 @@
 namespace dravik {
 namespace {
 
-constexpr float kLeavingSeconds = 0.2f;
+constexpr float kNoticeLeavingSeconds = 0.2f;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void NotConnected::Show(std::string_view description) {
 void NotConnected::HideWindow() {
   anim->SetBool(GStrings::COME, false);
   hiding.Kill();
-  hiding = Tweens::Wait(*this, kLeavingSeconds).OnComplete([this] { Object().SetActive(false); });
+  hiding = Tweens::Wait(*this, kNoticeLeavingSeconds).OnComplete([this] { Object().SetActive(false); });
 }
 
 }  // namespace dravik
