@@ -9,6 +9,12 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-contract=off)
 
 set(SANITIZERS "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # When optimising, GCC 12 sees overflows in the standard library's own string code.
+  add_compile_options("$<$<OR:$<CONFIG:Release>,$<BOOL:${SANITIZERS}>>:-Wno-stringop-overflow;-Wno-restrict>")
+endif()
+
 if(SANITIZERS)
   add_compile_options(-fsanitize=${SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${SANITIZERS})

@@ -31,9 +31,9 @@ Identity Identity::BeginLaunch() {
   });
   identity.launchNumber = std::clamp(identity.launchNumber, 0, INT_MAX - 1) + 1;
   engine::DataFolder::Write(
-      kIdentityFile, fmt::format("deviceId: {}\nuserId: {}\nfirstLaunch: {} {}\nlaunches: {}\n", Quoted(identity.deviceId),
-                         Quoted(identity.userId), identity.firstLaunch.DateText(), identity.firstLaunch.TimeText(),
-                         identity.launchNumber));
+      kIdentityFile, fmt::format("deviceId: {}\nuserId: {}\nfirstLaunch: {} {}\nlaunches: {}\n",
+                                 Quoted(identity.deviceId), Quoted(identity.userId), identity.firstLaunch.DateText(),
+                                 identity.firstLaunch.TimeText(), identity.launchNumber));
   return identity;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <btBulletDynamicsCommon.h>
+#include "engine/physics/bullet.h"
 
 #include <memory>
 #include <vector>
