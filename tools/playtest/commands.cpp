@@ -9,6 +9,7 @@
 #include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/runtime/runtime.h"
+#include "engine/storage/data_folder.h"
 #include "engine/time/time.h"
 #include "members.h"
 #include "monkey.h"
@@ -98,6 +99,15 @@ struct Command {
   void (*run)(Session& session, const Line& line);
 };
 
+void CopyIntoDataFolder(Session&, const Line& line) {
+  const std::filesystem::path from = line.arguments[0];
+  std::error_code error;
+  std::filesystem::copy_file(from.has_parent_path() ? from : DataFolder::Path() / from,
+                             DataFolder::Path() / line.arguments[1], std::filesystem::copy_options::overwrite_existing,
+                             error);
+  if (error) throw ScriptError(fmt::format("cannot copy {}: {}", from.string(), error.message()));
+}
+
 constexpr Command kCommands[] = {
     {"wait SECONDS", [](Session& session, const Line& line) { session.RunFor(line.Seconds(0)); }},
     {"frames COUNT", RunFrames},
@@ -124,6 +134,7 @@ constexpr Command kCommands[] = {
      [](Session& session, const Line& line) { session.Screen().Capture().SavePng(line.arguments[0]); }},
     {"draw on|off", [](Session& session, const Line& line) { session.DrawEveryFrame(line.IsOn(0)); }},
     {"stats", [](Session& session, const Line&) { fmt::print("{}\n", session.TakeStats()); }},
+    {"copy FILE NAME", CopyIntoDataFolder},
     {"kill", Kill},
 };
 

@@ -23,6 +23,8 @@ constexpr float kHomeRate = 5;
 constexpr float kHomeSnap = 0.1f;
 constexpr float kShopRate = 1;
 constexpr float kShopSnap = 0.05f;
+constexpr float kSettlingHaste = 30;
+constexpr float kSettledDistance = 0.001f;
 constexpr float kRunStartRate = 1.5f;
 constexpr float kCrashRate = 5;
 constexpr float kCrashSnap = 0.01f;
@@ -166,6 +168,12 @@ Routine CamFollow::MoveToPoint(Ref<SceneObject> point, float rate, float snapDis
     Approach(point->Position(), point->Rotation(), rate);
     if (std::abs(camera.Position().z - point->Position().z) < snapDistance ||
         std::abs(camera.EulerAngles().y - point->EulerAngles().y) < snapDistance) {
+      // The rest of the way may still be long, sideways or in yaw: hurry through it instead of jumping.
+      while (glm::distance(camera.Position(), point->Position()) > kSettledDistance) {
+        co_await NextFrame();
+        rate += kSettlingHaste * Time::Delta();
+        Approach(point->Position(), point->Rotation(), rate);
+      }
       Place(point->Position(), point->Rotation());
       co_return;
     }

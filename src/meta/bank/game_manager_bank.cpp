@@ -5,6 +5,7 @@
 #include "meta/bank/bank_quota.h"
 #include "meta/menus/menu_system.h"
 #include "meta/popups/popup.h"
+#include "meta/store/store_menu.h"
 #include "services/sdk/vostrel_sdk.h"
 
 namespace dravik {
@@ -43,6 +44,8 @@ void GameManager::UICloseBankAdRewardPop() {
   if (!DismissPopup(*bankAdRewardPop)) return;
   AddCredits(kCoinsPerVideo);
   SetBankVideoCountText(BankQuota::CountVideo());
+  // The back key may have led to the store while the popup was up.
+  StoreMenu::instance->RefreshAfterPurchase();
   TDLog_Bank("Ad", std::to_string(kCoinsPerVideo));
 }
 

@@ -24,7 +24,8 @@ namespace {
 
 template <typename Row>
 void ScrollTo(const std::vector<Ref<Row>>& rows, size_t index) {
-  if (index < rows.size()) Ui::ScrollIntoView(*rows[index]->Object().template GetInChildren<Button>());
+  if (rows.empty()) return;
+  Ui::ScrollIntoView(*rows[std::min(index, rows.size() - 1)]->Object().template GetInChildren<Button>());
 }
 
 }  // namespace
