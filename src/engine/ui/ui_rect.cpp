@@ -14,7 +14,8 @@ void UiRect::Describe(Type<UiRect>& type) {
       .Field("size", &UiRect::size)
       .Field("margin", &UiRect::margin)
       .Field("pivot", &UiRect::pivot)
-      .Field("free", &UiRect::free);
+      .Field("free", &UiRect::free)
+      .Property("Size", &UiRect::Size);
 }
 
 Vec2 UiRect::FittedSize() {
