@@ -12,6 +12,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/opacity_group.h"
 #include "hero/player_control.h"
+#include "meta/missions/mission_control.h"
+#include "meta/missions/mission_item.h"
 
 namespace dravik {
 namespace {
@@ -35,6 +37,7 @@ void HUD::Describe(Type<HUD>& type) {
       .Field("tutorialAnimator", &HUD::tutorialAnimator)
       .Field("missionPop", &HUD::missionPop)
       .Field("missionFriendImage", &HUD::missionFriendImage)
+      .Field("weaponButtons", &HUD::weaponButtons)
       .Field("canvasGroup", &HUD::canvasGroup)
       .Field("textBaseSpeed", &HUD::textBaseSpeed)
       .Field("textSpeedMultiplier", &HUD::textSpeedMultiplier)
@@ -60,6 +63,7 @@ void HUD::Describe(Type<HUD>& type) {
       .Method("HideWeaponButtons", &HUD::HideWeaponButtons)
       .Method("ShowWeaponButtons", &HUD::ShowWeaponButtons)
       .Method("InitializeWeaponButtons", &HUD::InitializeWeaponButtons)
+      .Method("FireWeapon", &HUD::FireWeapon)
       .Method("ShowLeftTutorial", &HUD::ShowLeftTutorial)
       .Method("ShowRightTutorial", &HUD::ShowRightTutorial)
       .Method("ShowJumpTutorial", &HUD::ShowJumpTutorial)
@@ -116,11 +120,10 @@ void HUD::ShowDebugTexts() {
 }
 
 void HUD::ShowMissionPopup(const Asset<Picture>& sprite) {
-  // LATER(MissionControl): || !MissionControl::GetActiveMissionData()
-  if (GStrings::ShowTutorial) return;
+  if (GStrings::ShowTutorial || !MissionControl::GetActiveMissionData()) return;
   missionFriendImage->SetPicture(sprite);
   missionPop->Object().SetActive(true);
-  // LATER(MissionItem): missionPop->Object().GetInChildren<MissionItem>(Include::Inactive)->ShowActiveMission();
+  missionPop->Object().GetInChildren<MissionItem>(Include::Inactive)->ShowActiveMission();
   missionPop->Play("In");
 }
 
@@ -145,10 +148,6 @@ void HUD::OnNewRecord() {
                                 kRecordKickSeconds)
       ->Ease(SimpleTween::Easing::EaseKick);
 }
-
-// LATER(WeaponButton): ui has hud_weapons.cpp written
-void HUD::SetWeaponButtonsActive(bool) {}
-void HUD::InitializeWeaponButtons() {}
 
 void HUD::SetTapUI() {
   if (!showingTut) SetDrivingButtonsActive(true);

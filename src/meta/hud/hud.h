@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "engine/tween/tweens.h"
+#include "meta/store/weapon_button.h"
 
 namespace dravik {
 
@@ -37,6 +38,7 @@ class HUD final : public Component {
   void HideWeaponButtons() { SetWeaponButtonsActive(false); }
   void ShowWeaponButtons() { SetWeaponButtonsActive(true); }
   void InitializeWeaponButtons();
+  void FireWeapon(Ref<WeaponButtonIdentifier> id);
 
   void ShowLeftTutorial() { ShowSteeringHint(*leftButton, "LEFT_TAP", "LEFT_ACC"); }
   void ShowRightTutorial() { ShowSteeringHint(*rightButton, "RIGHT_TAP", "RIGHT_ACC"); }
@@ -61,6 +63,7 @@ class HUD final : public Component {
   Ref<Animator> tutorialAnimator;
   Ref<Animator> missionPop;
   Ref<Image> missionFriendImage;
+  std::vector<WeaponButton> weaponButtons;
   Ref<OpacityGroup> canvasGroup;
   Ref<Label> textBaseSpeed;
   Ref<Label> textSpeedMultiplier;

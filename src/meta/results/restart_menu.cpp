@@ -7,8 +7,10 @@
 #include "engine/scene/type.h"
 #include "engine/ui/label.h"
 #include "engine/ui/opacity_group.h"
+#include "meta/missions/mission_item.h"
 #include "meta/popups/clickable_popup.h"
 #include "meta/popups/popup.h"
+#include "meta/readouts/vexor_fight_button_status.h"
 #include "meta/results/revive_buttons.h"
 #include "services/vad.h"
 
@@ -41,9 +43,9 @@ void RestartMenu::Describe(Type<RestartMenu>& type) {
       .Field("bonusWeaponPop", &RestartMenu::bonusWeaponPop)
       .Field("purchaseNextArmorPop", &RestartMenu::purchaseNextArmorPop)
       .Field("clockGroup", &RestartMenu::clockGroup)
-      .Field("textTimer", &RestartMenu::textTimer);
-  // LATER(MissionItem): type.Field("missionStatus", &RestartMenu::missionStatus);
-  // LATER(VexorFightButtonStatus): type.Field("vexorFightButtonStatus", &RestartMenu::vexorFightButtonStatus);
+      .Field("textTimer", &RestartMenu::textTimer)
+      .Field("missionStatus", &RestartMenu::missionStatus)
+      .Field("vexorFightButtonStatus", &RestartMenu::vexorFightButtonStatus);
   type.State("stage", &RestartMenu::stage).State("CanPurchaseNextArmor", &RestartMenu::CanPurchaseNextArmor);
   type.Method("HideRestartMenu", &RestartMenu::HideRestartMenu)
       .Method("SetupReviveUI", &RestartMenu::SetupReviveUI)

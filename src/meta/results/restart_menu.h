@@ -59,6 +59,7 @@ class RestartMenu final : public MenuScreen {
   void ChooseOffer();
   Routine RunClock();
 
+  void ShowMissions();
   void ShowDistances();
   void BankCoins();
   void OfferRewards();
