@@ -42,6 +42,8 @@ void LevelManager::Describe(Type<LevelManager>& type) {
       .Method("SetRandomStartThemeIndex", &LevelManager::SetRandomStartThemeIndex)
       .Method("StartMenuSection", &LevelManager::StartMenuSection)
       .Method("InitializeThemeProperties", &LevelManager::InitializeThemeProperties)
+      .Property("CurrentTheme", &LevelManager::CurrentTheme)
+      .Method("MakeThemeAvailable", &LevelManager::MakeThemeAvailable)
       .Method("ShowCurrentTheme", &LevelManager::ShowCurrentTheme)
       .Method("JumpToNextSection", &LevelManager::JumpToNextSection)
       .Method("JumpToBossSection", &LevelManager::JumpToBossSection)

@@ -27,6 +27,7 @@ class LevelManager final : public Component {
   void InitializeThemeProperties(int index);
   /// Empty while the road is.
   Ref<SceneObject> OldestBlock() const { return blocks.empty() ? nullptr : blocks.front(); }
+  Theme CurrentTheme() const { return levelSections.at(currentSection)->theme; }
   void ShowCurrentTheme() { InitializeThemeProperties(currentSection); }
   /// Makes the start section the current one, so that the next run goes on from there.
   void GoToStartSection() { currentSection = std::max(startThemeIndex, 0); }

@@ -47,6 +47,13 @@ std::optional<Vec2> TakeMove() {
   return std::nullopt;
 }
 
+bool HasFreshPress() {
+  for (std::size_t key = 0; key < kKeyCount; ++key) {
+    if (Input::WasPressed(static_cast<Key>(key))) return true;
+  }
+  return std::ranges::count(Input::Touches(), TouchPhase::Began, &Touch::phase) > 0;
+}
+
 void FollowNamedKeys() {
   keysClaimed = false;
   Button::withKeys.ForEach([](Button& button) { keysClaimed |= button.FollowKeys(); });
@@ -65,6 +72,8 @@ void PageLists(Vec2 direction) {
 }  // namespace
 
 void Ui::ProcessInput() {
+  // Controls may have come or gone at the end of the last frame, after its layout.
+  if (HasFreshPress()) layout.Run(App::ScreenSize());
   FollowNamedKeys();
   focusIsNew = IsNavigating() && focus.Settle();
 
