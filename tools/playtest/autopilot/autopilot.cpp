@@ -13,7 +13,7 @@ using namespace dravik;
 
 namespace {
 
-/// A key that has done nothing for this many frames went down before its button was there, and is pressed anew.
+/// A key that has not steered for this many frames is let go, so that a hint that waits for a press gets another.
 constexpr int kPatientFrames = 5;
 
 }  // namespace
