@@ -31,7 +31,7 @@ void LRHitCheck::Describe(Type<LRHitCheck>& type) {
 void LRHitCheck::OnCreated() {
   instance = this;
   width = ren->WorldBounds().Size().x / 2;
-  GameManager::Player()->SetPlayerHalfWidth(width);
+  if (GameManager::instance) GameManager::Player()->SetPlayerHalfWidth(width);
 }
 
 void PlayerHeightManager::Describe(Type<PlayerHeightManager>& type) {
