@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture.h"
 #include "engine/scene/type.h"
+#include "engine/time/calendar.h"
 
 namespace dravik {
 namespace {
@@ -12,7 +13,8 @@ namespace {
 constexpr int kTallBanner = 1;
 
 const char* DrawPath(int adsType) {
-  const bool isSecondPicture = Random::Range(0, 3) > 0;
+  static RandomStream chance(Calendar::Now().Seconds());
+  const bool isSecondPicture = chance.Range(0, 3) > 0;
   if (adsType == kTallBanner) return "/ads/300600_online.jpg";
   return isSecondPicture ? "/ads/300200_1_online.jpg" : "/ads/300200_online.jpg";
 }
