@@ -72,8 +72,7 @@ Routine VAD::ShowVideoWithDelay(std::string reward) {
   }
 }
 
-void VAD::ShowWeaponVideo(Ref<WeaponItem> item, const Weapon& weapon) {
-  selectedWeaponItem = item;
+void VAD::ShowWeaponVideo(const Weapon& weapon) {
   selectedWeapon = weapon;
   selectedReward = "WEAPON";
   if (IsVideoAvailable()) Mediation::showAdMobRewardedVideo();

@@ -4,8 +4,6 @@
 
 namespace dravik {
 
-class WeaponItem;
-
 /// The ads manager: it shows rewarded videos and the other ads, and grants a video's reward when the focus returns.
 /// The kinds of reward are "REVIVE", "DOUBLE_COINS", "PUMY", "HEADSTART", "HELMET", "WEAPON", "BANK_COINS",
 /// "SKIP_OBJECTIVE" and "BOOST_MODE"; any other gives nothing.
@@ -24,7 +22,7 @@ class VAD final : public Component {
   bool IsCrossPromoReady() const;
 
   void ShowVideoAd(const std::string& reward);
-  void ShowWeaponVideo(Ref<WeaponItem> item, const Weapon& weapon);
+  void ShowWeaponVideo(const Weapon& weapon);
   void ShowBankCoinVideo();
   void ShowBoostModeAd();
   void ShowSkipObjectiveVideo();
@@ -58,7 +56,6 @@ class VAD final : public Component {
   void RewardPlayer();
 
   std::string selectedReward = kNoReward;
-  Ref<WeaponItem> selectedWeaponItem;
   Weapon selectedWeapon;
   bool willRestart = false;
   int runCount = 1;

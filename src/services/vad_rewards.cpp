@@ -50,7 +50,7 @@ void VAD::RewardPlayer() {
   } else if (reward == "PUMY" || reward == "HEADSTART" || reward == "HELMET") {
     GrantBoost(reward);
   } else if (reward == "WEAPON") {
-    if (selectedWeaponItem) selectedWeaponItem->AdEquipThis(selectedWeapon);
+    WeaponItem::AdEquipThis(selectedWeapon);
   } else if (reward == "BANK_COINS") {
     GameManager::instance->UIShowBankAdRewardPop();
   } else if (reward == "SKIP_OBJECTIVE") {

@@ -72,7 +72,7 @@ void WeaponItem::EquipThis() {
   StoreMenu::instance->RefreshAfterPurchase();
 }
 
-void WeaponItem::RequestVideo() { VAD::instance->ShowWeaponVideo(*this, Current()); }
+void WeaponItem::RequestVideo() { VAD::instance->ShowWeaponVideo(Current()); }
 
 void WeaponItem::AdEquipThis(const Weapon& rewarded) {
   HealthManager::instance->weaponDatabase->AddCharges(rewarded.name, kChargesForVideo);

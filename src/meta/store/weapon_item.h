@@ -12,8 +12,8 @@ class WeaponItem final : public Component {
   void SetDetails(const Weapon& shown);
   void EquipThis();
   void RequestVideo();
-  /// The video's reward.
-  void AdEquipThis(const Weapon& rewarded);
+  /// The video's reward. It needs no row, for the one that asked may have been replaced meanwhile.
+  static void AdEquipThis(const Weapon& rewarded);
   void UpgradeThis();
 
  private:
