@@ -9,11 +9,12 @@
 #include "core/sound_manager.h"
 #include "core/tween/simple_tweener.h"
 #include "engine/scene/type.h"
+#include "core/helpers/sound_on_touch.h"
 
 namespace dravik {
 
 void RegisterCoreTypes() {
-  Types::Register<GameManager, GStrings, Persistent, SoundManager, SoundFxManager, SimpleTweener>();
+  Types::Register<GameManager, GStrings, Persistent, SoundManager, SoundFxManager, SoundOnTouch, SimpleTweener>();
   Types::Register<LevelManager, LevelSection, SectionMessage>();
   Types::Register<PoolReserve, EnableAfterOneFrame, PoolBackAfter>();
   Types::Register<DestroyAfter, DestroyClouds, EnableAnimationAfter, ActiveHelp, ActiveOff>();

@@ -71,7 +71,7 @@ void VAD::RestartGame() {
   GameManager::Player()->SetInitialInvincibility(true);
   if (ReviveCoinCost::instance) ReviveCoinCost::instance->ResetAmount();
   GameManager::instance->CountDownStart();
-  // LATER(VillainManager): VillainManager::instance->ResetCurrentVillainDistance();
+  VillainManager::instance->ResetCurrentVillainDistance();
   willRestart = false;
 }
 
