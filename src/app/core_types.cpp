@@ -3,13 +3,13 @@
 #include "core/gstrings.h"
 #include "core/helpers/markers.h"
 #include "core/helpers/persistent.h"
+#include "core/helpers/sound_on_touch.h"
 #include "core/helpers/timers.h"
 #include "core/level/level_manager.h"
 #include "core/pools.h"
 #include "core/sound_manager.h"
 #include "core/tween/simple_tweener.h"
 #include "engine/scene/type.h"
-#include "core/helpers/sound_on_touch.h"
 
 namespace dravik {
 

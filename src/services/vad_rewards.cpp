@@ -10,6 +10,7 @@
 #include "services/reward_data.h"
 #include "services/vad.h"
 #include "world/intro/intro_villains.h"
+#include "world/villains/villain_manager.h"
 
 namespace dravik {
 namespace {

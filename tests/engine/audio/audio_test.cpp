@@ -120,7 +120,7 @@ TEST_F(AudioTest, NothingIsHeardWithoutFocusOrAfterAStop) {
 TEST_F(AudioTest, VoicesAreFreedForLaterSounds) {
   Audio::OpenRecording(recording);
   for (int i = 0; i < 64; ++i) {
-    Scene::Top().AddChild("Coin").Add<AudioSource>().PlayClip(Asset<AudioClip>::Named("CountTick"));
+    Scene::Top().AddChild("Coin").Add<AudioSource>().PlayClip(Asset<AudioClip>::Named("ClockTick"));
     source.PlayClip(Asset<AudioClip>::Named("Coin"));
     Run(1 / 16.0f);
   }
