@@ -15,9 +15,10 @@ check 1 "There is no display" env SDL_VIDEODRIVER=x11 "$game"
 
 # The program finds its content beside itself.
 content=$scratch/share/super-dravik/content
-mkdir -p "$scratch/bin" "$content/scenes"
+mkdir -p "$scratch/bin" "$content"
 cp "$game" "$scratch/bin"
-echo "scenes: [main]" >"$content/project.yaml"
-printf 'objects:\n  Eye: {components: {Camra: {}}}\n' >"$content/scenes/main.yaml"
-check 1 'main.yaml:2: unknown class "Camra"; did you mean "Camera"?' \
+cp -r content/. "$content"
+sed -i 's/^scenes:.*/scenes: [broken]/' "$content/project.yaml"
+printf 'objects:\n  Eye: {components: {Camra: {}}}\n' >"$content/scenes/broken.yaml"
+check 1 'broken.yaml:2: unknown class "Camra"; did you mean "Camera"?' \
   env SDL_VIDEODRIVER=offscreen "$scratch/bin/super-dravik"
