@@ -22,10 +22,10 @@ class UiTest : public SceneTest {
   }
 
   template <class T>
-  static T& Part(std::string_view path) {
+  static T& ComponentAt(std::string_view path) {
     return *At(path).Get<T>();
   }
-  static Rect BoundsOf(std::string_view path) { return Part<UiRect>(path).ScreenBounds(); }
+  static Rect BoundsOf(std::string_view path) { return ComponentAt<UiRect>(path).ScreenBounds(); }
 
   void Finger(TouchPhase phase, Vec2 position) {
     Input::Feed(TouchEvent{.phase = phase, .position = position});

@@ -23,8 +23,7 @@ void ScrollView::Describe(Type<ScrollView>& type) {
       .Required()
       .Field("horizontal", &ScrollView::horizontal)
       .Field("barColor", &ScrollView::barColor)
-      .State("offset", &ScrollView::offset)
-      .Method("ScrollToStart", &ScrollView::ScrollToStart);
+      .State("offset", &ScrollView::offset);
 }
 
 float ScrollView::Range() const { return std::max(0.f, (content->NeededRoom() - Placed().area.Size())[Axis()]); }

@@ -14,7 +14,6 @@ class ScrollView final : public UiElement {
   /// How far the content has moved from its start (the top or the left), in units.
   float Offset() const { return offset; }
   void SetOffset(float value);
-  void ScrollToStart() { SetOffset(0); }
   /// Scrolls just far enough to show that part of the content, given in pixels.
   void Reveal(const Rect& pixels);
   /// Glides on by about half the window, if `direction` points along the axis.

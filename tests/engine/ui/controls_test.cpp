@@ -43,7 +43,7 @@ class ControlsTest : public UiTest {
            rows + "}}}}";
   }
 
-  static std::string Notes() { return std::exchange(Part<ControlNotes>("C").notes, {}); }
+  static std::string Notes() { return std::exchange(ComponentAt<ControlNotes>("C").notes, {}); }
   static std::string Focused() { return Ui::Selected() ? Ui::Selected()->Object().Name() : "none"; }
 };
 
@@ -71,11 +71,11 @@ TEST_F(ControlsTest, CoveredDisabledAndFadingControlsTakeNoInput) {
   Tap("C/Group/A");
   At("C/Cover").SetActive(false);
 
-  Part<Button>("C/Group/A").SetInteractable(false);
+  ComponentAt<Button>("C/Group/A").SetInteractable(false);
   Tap("C/Group/A");
-  Part<Button>("C/Group/A").SetInteractable(true);
+  ComponentAt<Button>("C/Group/A").SetInteractable(true);
 
-  auto& group = Part<OpacityGroup>("C/Group");
+  auto& group = ComponentAt<OpacityGroup>("C/Group");
   Tweens::Value(group, 1.f, 0.5f, 0.5f, [&](float alpha) { group.SetAlpha(alpha); });
   Frames(1);
   Tap("C/Group/A");
@@ -112,19 +112,19 @@ TEST_F(ControlsTest, GroupedTogglesExcludeEachOtherAndTellOfEveryChange) {
   Tap("C/G/B");
   Tap("C/G/B");
   EXPECT_EQ(Notes(), "A- B+ ");
-  Part<Toggle>("C/G/A").SetOn(true);
+  ComponentAt<Toggle>("C/G/A").SetOn(true);
   EXPECT_EQ(Notes(), "B- A+ ");
 }
 
 TEST_F(ControlsTest, ASliderFollowsTheFingerAndTheKeys) {
   Show("S: {rect: {size: [400, 40]}, slider: {max: 10, fill: Fill}, children: {Fill: {rect: {anchor: Fill}}}}");
   Finger(TouchPhase::Began, {540, 360});
-  EXPECT_FLOAT_EQ(Part<Slider>("C/S").Value(), 2.5f);
+  EXPECT_FLOAT_EQ(ComponentAt<Slider>("C/S").Value(), 2.5f);
   Finger(TouchPhase::Moved, {2000, 0});
   Finger(TouchPhase::Ended, {2000, 0});
   Press(Key::Down);
   Press(Key::Left);
-  EXPECT_FLOAT_EQ(Part<Slider>("C/S").Value(), 9);
+  EXPECT_FLOAT_EQ(ComponentAt<Slider>("C/S").Value(), 9);
   EXPECT_FLOAT_EQ(BoundsOf("C/S/Fill").Size().x, 360);
 }
 
@@ -136,7 +136,7 @@ TEST_F(ControlsTest, DraggingAListScrollsItWithoutClickingAndClipsItsRows) {
   Finger(TouchPhase::Moved, {640, 700});
   Finger(TouchPhase::Ended, {640, 700});
   Pass(1);
-  EXPECT_EQ(Part<ScrollView>("C/List").Offset(), 300);
+  EXPECT_EQ(ComponentAt<ScrollView>("C/List").Offset(), 300);
   Tap("C/List/Rows/R6");
   EXPECT_EQ(Notes(), "R6 ");
 }

@@ -69,7 +69,7 @@ TEST_F(LayoutTest, AFittingLabelFollowsItsTextButStaysInItsRow) {
   Show("Row: {rect: {size: [200, 50]}, layout: {}, children: {Text: {rect: {}, label: {text: Go, fit: true}}}}");
   EXPECT_LT(BoundsOf("Canvas/Row/Text").Size().x, 50);
 
-  Part<Label>("Canvas/Row/Text").SetText("A text that is much too long for this row");
+  ComponentAt<Label>("Canvas/Row/Text").SetText("A text that is much too long for this row");
   Frames(1);
   EXPECT_NEAR(BoundsOf("Canvas/Row/Text").Size().x, 200, 0.01f);
 }
