@@ -17,7 +17,6 @@ class UiRect final : public UiElement {
   void SetAnchoredPosition(Vec2 position) { at = position; }
   /// As last laid out.
   Vec2 Size() const { return Placed().area.Size(); }
-  void SetSize(Vec2 value) { size = value; }
   void SetMargin(Vec4 value) { margin = value; }
   /// Fractions of the parent. Along an axis on which they differ, the rectangle stretches from one to the other.
   const Rect& Anchors() const { return anchors; }
