@@ -24,6 +24,8 @@ void VAD::Describe(Type<VAD>& type) {
       .State("willRestart", &VAD::willRestart)
       .State("runCount", &VAD::runCount)
       .Property("IsVideoAvailable", &VAD::IsVideoAvailable)
+      .Property("IsInterstitialAvaialble", &VAD::IsInterstitialAvaialble)
+      .Property("IsCrossPromoReady", &VAD::IsCrossPromoReady)
       .Method("ShowVideoAd", &VAD::ShowVideoAd)
       .Method("ShowBankCoinVideo", &VAD::ShowBankCoinVideo)
       .Method("ShowBoostModeAd", &VAD::ShowBoostModeAd)

@@ -4,6 +4,8 @@
 
 namespace dravik {
 
+class StoreItem;
+
 /// The ads manager: it shows rewarded videos and the other ads, and grants a video's reward when the focus returns.
 /// The kinds of reward are "REVIVE", "DOUBLE_COINS", "PUMY", "HEADSTART", "HELMET", "WEAPON", "BANK_COINS",
 /// "SKIP_OBJECTIVE" and "BOOST_MODE"; any other gives nothing.
@@ -37,6 +39,8 @@ class VAD final : public Component {
   void OnVideoError();
   void RestartGame();
   void SetForRestart() { willRestart = true; }
+  /// Hovers are no longer rented for a video, so the item is not kept.
+  void SetListener(Ref<StoreItem>) {}
   void CancelReward() { selectedReward = kNoReward; }
   void RateUs() {}
   int GetUserSessionCount() const { return 0; }

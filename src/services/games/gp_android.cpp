@@ -79,7 +79,7 @@ void GPAndroid::LoginSuccess() {
   Prefs::SetBool(kLoggedInBeforeKey, true);
   Prefs::SetBool(kApprovedLoginKey, true);
   MoveMissionPopUp(kMissionXSignedIn);
-  LoadLbData(ScoreQuery::Collection::Public);
+  LoadPublicLbData();
   homeLoading->SetActive(false);
 }
 
@@ -120,11 +120,11 @@ void GPAndroid::ShowLeaderboards() { Client().ShowLeaderboards(); }
 void GPAndroid::ShowLeaderboard(const std::string& leaderboardId) { Client().ShowLeaderboards(leaderboardId); }
 
 void GPAndroid::LoadPublicLeaderboard(Ref<Toggle> toggle) {
-  if (toggle->IsOn()) LoadLbData(ScoreQuery::Collection::Public);
+  if (toggle->IsOn()) LoadPublicLbData();
 }
 
 void GPAndroid::LoadFriendLeaderboard(Ref<Toggle> toggle) {
-  if (toggle->IsOn()) LoadLbData(ScoreQuery::Collection::Friends);
+  if (toggle->IsOn()) LoadFriendLbData();
 }
 
 void GPAndroid::LoadLbData(ScoreQuery::Collection collection) {

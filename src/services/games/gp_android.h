@@ -47,6 +47,8 @@ class GPAndroid final : public Component {
   void OnLoginAnswered(bool succeeded);
   void LoginSuccess();
   void MoveMissionPopUp(float x);
+  void LoadPublicLbData() { LoadLbData(device::ScoreQuery::Collection::Public); }
+  void LoadFriendLbData() { LoadLbData(device::ScoreQuery::Collection::Friends); }
   void LoadLbData(device::ScoreQuery::Collection collection);
   void DisplayUsers(const device::Leaderboard& leaderboard, const std::vector<device::Profile>& profiles);
   Routine CheckConnection(std::function<void(bool)> onResult);
