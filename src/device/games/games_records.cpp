@@ -19,7 +19,7 @@ constexpr std::size_t kScoresKept = 5;
 
 std::string WithThousands(std::int64_t value) {
   std::string digits = std::to_string(value);
-  for (auto place = std::ssize(digits) - 3; place > (value < 0); place -= 3) digits.insert(place, ",");
+  for (auto place = std::ssize(digits) - 3; place > (value < 0); place -= 3) digits.insert(place, 1, ',');
   return digits;
 }
 

@@ -11,7 +11,7 @@ namespace {
 using namespace engine;
 
 constexpr std::string_view kLastDateKey = "BlahBlahBlackSheep";
-constexpr std::string_view kDayIndexKey = "HaveYouAnyWool";
+constexpr std::string_view kStoredDayKey = "HaveYouAnyWool";
 constexpr int kDayIndex = 0;
 
 /// Reads "MM/dd/yyyy", with or without the leading zeros.
@@ -35,7 +35,7 @@ DateTime DateTimeManager::GetLastDate() {
 void DateTimeManager::SetLastDate() {
   const DateTime today = GetCurrentDate();
   Prefs::SetString(kLastDateKey, fmt::format("{:02}/{:02}/{:04}", today.month, today.day, today.year));
-  Prefs::SetInt(kDayIndexKey, kDayIndex);
+  Prefs::SetInt(kStoredDayKey, kDayIndex);
 }
 
 int DateTimeManager::GetDayIndex() { return kDayIndex; }

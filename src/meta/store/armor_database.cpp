@@ -13,7 +13,7 @@
 namespace dravik {
 namespace {
 
-constexpr SaveFile<SArmorLevel> kFile("LatestArmor.dat");
+constexpr SaveFile<SArmorLevel> kArmorFile("LatestArmor.dat");
 
 }  // namespace
 
@@ -42,15 +42,15 @@ void ArmorDatabase::CheckContent() const {
 void ArmorDatabase::SetArmor() {
   ArmorLevels = armorLevels;
   const ArmorLevel& first = armorLevels.front();
-  latestArmorLevel = kFile.ReadOrCreate({.name = first.name, .isActive = true, .armorTotal = first.armorTotal},
-                                        [this](const SArmorLevel& saved) { return Knows(saved); });
+  latestArmorLevel = kArmorFile.ReadOrCreate({.name = first.name, .isActive = true, .armorTotal = first.armorTotal},
+                                             [this](const SArmorLevel& saved) { return Knows(saved); });
   GameManager::Player()->armor = latestArmorLevel.armorTotal;
 }
 
 void ArmorDatabase::SaveActiveArmor(const SArmorLevel& level) {
   if (level.rank >= latestArmorLevel.rank) {
     latestArmorLevel = level;
-    kFile.Write(latestArmorLevel);
+    kArmorFile.Write(latestArmorLevel);
   }
   GameManager::Player()->armor = level.armorTotal;
 }

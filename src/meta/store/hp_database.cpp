@@ -11,7 +11,7 @@
 namespace dravik {
 namespace {
 
-constexpr SaveFile<SHPLevel> kFile("ActiveHP.dat");
+constexpr SaveFile<SHPLevel> kHealthFile("ActiveHP.dat");
 constexpr std::string_view kFirstGroupName = "DEFAULT";
 
 }  // namespace
@@ -46,15 +46,15 @@ void HPDatabase::CheckContent() const {
 
 void HPDatabase::SetHP() {
   const HPLevel& first = groups.front().hPLevels.front();
-  activeHPLevel = kFile.ReadOrCreate({.name = first.name, .isActive = true, .hpTotal = first.hpTotal, .rank = 1},
-                                     [this](const SHPLevel& saved) { return Knows(saved); });
+  activeHPLevel = kHealthFile.ReadOrCreate({.name = first.name, .isActive = true, .hpTotal = first.hpTotal, .rank = 1},
+                                           [this](const SHPLevel& saved) { return Knows(saved); });
   ApplyActiveLevel();
   OpenGroups();
 }
 
 void HPDatabase::SaveActiveHP(const SHPLevel& level) {
   activeHPLevel = level;
-  kFile.Write(activeHPLevel);
+  kHealthFile.Write(activeHPLevel);
   ApplyActiveLevel();
 }
 

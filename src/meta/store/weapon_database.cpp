@@ -7,7 +7,7 @@
 namespace dravik {
 namespace {
 
-constexpr SaveFile<PlayerWeapons> kFile("Weapons.dat");
+constexpr SaveFile<PlayerWeapons> kWeaponsFile("Weapons.dat");
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void WeaponDatabase::SetWeapons() {
   PlayerWeapons fresh;
   std::ranges::copy(weapons, fresh.sWeapons.begin());
   for (SWeapon& weapon : fresh.sWeapons) weapon.maxLevel = 0;
-  playerWeapons = kFile.ReadOrCreate(fresh, [this](const PlayerWeapons& saved) { return Knows(saved); });
+  playerWeapons = kWeaponsFile.ReadOrCreate(fresh, [this](const PlayerWeapons& saved) { return Knows(saved); });
   FollowSavedWeapons();
 }
 
@@ -33,7 +33,7 @@ void WeaponDatabase::SaveWeapons(const SWeapon& weapon) {
   const auto saved = std::ranges::find(playerWeapons.sWeapons, weapon.name, &SWeapon::name);
   if (saved != playerWeapons.sWeapons.end()) *saved = weapon;
   FollowSavedWeapons();
-  kFile.Write(playerWeapons);
+  kWeaponsFile.Write(playerWeapons);
 }
 
 void WeaponDatabase::AddCharges(std::string_view name, int count) {
