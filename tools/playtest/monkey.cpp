@@ -1,5 +1,6 @@
 #include "monkey.h"
 
+#include "core/game_manager.h"
 #include "engine/runtime/app.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/time.h"
@@ -34,6 +35,7 @@ class Monkey {
   static constexpr float kLongestPause = 0.5f;
   static constexpr float kLongestHold = 0.3f;
   static constexpr float kLongestIdle = 6;
+  static constexpr float kImpatience = 0.003f;
   static constexpr float kSteepestTilt = 0.5f;
   static constexpr int kDragSteps = 4;
 
@@ -89,8 +91,16 @@ class Monkey {
   void PressKey() { Press(static_cast<Key>(chance.Range(0, kKeyCount))); }
   void Steer() { Press(chance.Value() < 0.5f ? Key::Left : Key::Right); }
   void Tilt() { session.Feed(TiltEvent{chance.Range(-kSteepestTilt, kSteepestTilt)}); }
-  /// Lets countdowns and cut scenes reach their end now and then.
-  void Idle() { WaitUpTo(kLongestIdle); }
+  /// Lets countdowns and cut scenes reach their end now and then. In a run it goes on to do nothing but steer for a
+  /// while, or every run would end at the pause menu and none in a crash.
+  void Idle() {
+    WaitUpTo(kLongestIdle);
+    while (!HasReached(session.Now(), end) && IsRiding() && chance.Value() > kImpatience) Steer();
+  }
+
+  static bool IsRiding() {
+    return dravik::GameManager::instance && dravik::GameManager::IsInPlay() && Runtime::HasFocus();
+  }
 
   void LookAway() {
     Runtime::SetWindowFocus(false);
