@@ -5,6 +5,7 @@
 #include "hero/camera/head_shaker.h"
 #include "hero/camera/jump_follow.h"
 #include "hero/invincible_looks.h"
+#include "hero/near_miss_fx.h"
 #include "hero/player_animation_control.h"
 #include "hero/player_control.h"
 #include "hero/player_health.h"
@@ -19,7 +20,7 @@
 namespace dravik {
 
 void RegisterHeroTypes() {
-  Types::Register<PlayerControl, PlayerHealth, PlayerHeightManager, RoadInfo, SwipeManager>();
+  Types::Register<NearMissFx, PlayerControl, PlayerHealth, PlayerHeightManager, RoadInfo, SwipeManager>();
   Types::Register<AccessoryControl, InvincibleLooks, LRHitCheck, PlayerAnimationControl, PlayerSpeed, RiderMotion,
                   ThrusterControl, VehicleParent>();
   Types::Register<CamControl, CamFollow, HeadShaker, JumpFollow>();
