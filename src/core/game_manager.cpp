@@ -40,6 +40,16 @@ void GameManager::Describe(Type<GameManager>& type) {
       .State("hitObject", &GameManager::hitObject)
       .State("cacheTimeScale", &GameManager::cacheTimeScale)
       .Property("GameState", &GameManager::GameState)
+      .Property("CurrentState", &GameManager::CurrentState)
+      .Property("Player", &GameManager::Player)
+      .Property("LevelManager", &GameManager::LevelManager)
+      .Property("MenuSystem", &GameManager::MenuSystem)
+      .Property("boostControl", &GameManager::boostControl)
+      .Property("HitObject", &GameManager::HitObject, &GameManager::SetHitObject)
+      .Property("CanvasTransform", &GameManager::CanvasTransform)
+      .Property("LeftCoins", &GameManager::LeftCoins)
+      .Property("Powerups", &GameManager::Powerups)
+      .Method("SetCursorLocation", &GameManager::SetCursorLocation)
       .Method("SetGameState", &GameManager::SetGameState)
       .Method("PowerUpActive", &GameManager::PowerUpActive)
       .Method("Reset", &GameManager::Reset)
@@ -73,6 +83,9 @@ void GameManager::OnCreated() {
   Prefs::SetInt("Firstlaunch_Splash_Screen_Open", 1);
   Prefs::SetInt("Firstlaunch_User", 1);
   targetDistance = RecordDistance();
+  // The record is checked from a moment before the start chain sets this.
+  brokenRecord = targetDistance == 0;
+  App::SetKeepsScreenAwake(true);
   App::SetTargetFrameRate(kMenuFrameRate);
   if (cheatGRP && !App::IsDebugBuild()) cheatGRP->Destroy();
 }

@@ -35,6 +35,7 @@ void GameManager::DescribeCredits(Type<GameManager>& type) {
       .Property("BigEnemiesKilledCount", &GameManager::BigEnemiesKilledCount, &GameManager::SetBigEnemiesKilledCount)
       .Property("CreditsThisRace", &GameManager::CreditsThisRace)
       .State("creditsThisRace", &GameManager::creditsThisRace)
+      .State("bigEnemiesKilledCount", &GameManager::bigEnemiesKilledCount)
       .State("creditMultiplier", &GameManager::creditMultiplier)
       .State("targetDistance", &GameManager::targetDistance)
       .State("brokenRecord", &GameManager::brokenRecord)
@@ -95,6 +96,9 @@ void GameManager::AddCredits(int credit) {
 }
 
 void GameManager::CheckRecord() {
+  // Left on its parked block, the marker would show a second time when the block comes round again.
+  if (celebration && !celebration->IsActiveInScene()) CelebrateNewRecordDelete();
+
   const float distance = levelManager->TotalDistance();
   if (distance > targetDistance) {
     if (!brokenRecord) menuSystem->HUD()->OnNewRecord();

@@ -17,6 +17,9 @@ void GameManager::DescribeDifficulty(Type<GameManager>& type) {
   type.Field("difficultyData", &GameManager::difficultyData).Required();
   type.Field("Difficultys", &GameManager::Difficultys).Required();
   type.State("difficulty", &GameManager::difficulty)
+      .Property("Difficulty", &GameManager::Difficulty)
+      .Property("GameDifficulty", &GameManager::GameDifficulty)
+      .State("difficultyDurations", &GameManager::difficultyDurations)
       .State("playTime", &GameManager::playTime)
       .State("playerID", &GameManager::playerID)
       .State("difficultyRating", &GameManager::difficultyRating)

@@ -31,7 +31,13 @@ constexpr int kBossReward = 500;
 }  // namespace
 
 void GameManager::DescribeRun(Type<GameManager>& type) {
+  // Scripts know it as -1, 0 or 1.
+  constexpr int kNoRun = static_cast<int>(LastRun::None);
+  type.Property(
+      "justLaunch", [] { return static_cast<int>(instance->justLaunch) - kNoRun; },
+      [](int value) { instance->justLaunch = static_cast<LastRun>(value + kNoRun); });
   type.State("isRevived", &GameManager::isRevived)
+      .Property("IsRevived", &GameManager::IsRevived)
       .State("isVexorTerm", &GameManager::isVexorTerm)
       .State("runType", &GameManager::runType)
       .State("reviveNumber", &GameManager::reviveNumber)

@@ -23,6 +23,7 @@ void MeshDebugger::Describe(Type<MeshDebugger>& type) {
       .State("_vertices", &MeshDebugger::_vertices)
       .Property("IsValid", &MeshDebugger::IsValid)
       .Method("Initialize", &MeshDebugger::Initialize)
+      .Method("ClosestVertToPoint", &MeshDebugger::ClosestVertToPoint)
       .Method("Reset", &MeshDebugger::Reset);
 }
 

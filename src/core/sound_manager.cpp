@@ -29,6 +29,10 @@ void SoundManager::Describe(Type<SoundManager>& type) {
       .State("sfxAudio", &SoundManager::sfxAudio)
       .State("musicAudio", &SoundManager::musicAudio)
       .State("dialogueAudio", &SoundManager::dialogueAudio)
+      .State("powerUpFxAudio", &SoundManager::powerUpFxAudio)
+      .State("jumpFxAudio", &SoundManager::jumpFxAudio)
+      .Method("PlayPowerUpFx", &SoundManager::PlayPowerUpFx)
+      .Method("PlayJumpFx", &SoundManager::PlayJumpFx)
       .Method("PlaySfx", static_cast<ByName>(&SoundManager::PlaySfx))
       .Method("PlayDialogue", static_cast<ByName>(&SoundManager::PlayDialogue))
       .Method("StopDialogue", &SoundManager::StopDialogue)
@@ -39,7 +43,9 @@ void SoundManager::Describe(Type<SoundManager>& type) {
       .Method("UnpauseMusic", &SoundManager::UnpauseMusic)
       .Method("SetMusicVolume", &SoundManager::SetMusicVolume)
       .Method("PauseSound", &SoundManager::PauseSound)
-      .Method("ResumeSound", &SoundManager::ResumeSound);
+      .Method("ResumeSound", &SoundManager::ResumeSound)
+      .Method("WaitPauseSound", &SoundManager::WaitPauseSound)
+      .Method("ResumeSoundDelayed", &SoundManager::ResumeSoundDelayed);
 }
 
 bool SoundManager::IsSfxOn() { return Prefs::GetBool(GStrings::IsSFXOn, true); }
@@ -101,8 +107,9 @@ void SoundManager::PlayMusic(std::string_view trackName) {
   source.SetPosition(0);
   source.SetVolume(IsMusicOn() ? 1 : 0);
   if (!IsMusicOn()) return;
-  if (trackName == kMenuMusic)
+  if (trackName == kMenuMusic) {
     instance->Restart(instance->fade, instance->FadeMusic(0, volumeBefore, kMenuMusicFadeIn));
+  }
   if (track || trackName.empty()) source.Play();
 }
 
@@ -137,14 +144,13 @@ Routine SoundManager::FadeOutAndPause(float seconds) {
 
 void SoundManager::PauseSound() {
   interrupted.clear();
-  if (GameManager::MenuSystem()->CurrentScreen() == GameManager::instance->GetScreen("mainMenu"))
-    // return;
-    for (const Ref<AudioSource>& source : {powerUpFxAudio, sfxAudio, musicAudio, dialogueAudio}) {
-      // The pause's own chime is the one sound that has to go on.
-      if (!source->IsPlaying() || source->Clip().Name() == "Pause") continue;
-      source->Pause();
-      interrupted.push_back(source);
-    }
+  if (GameManager::MenuSystem()->CurrentScreen() == GameManager::instance->GetScreen("mainMenu")) return;
+  for (const Ref<AudioSource>& source : {powerUpFxAudio, sfxAudio, musicAudio, dialogueAudio}) {
+    // The pause's own chime is the one sound that has to go on.
+    if (!source->IsPlaying() || source->Clip().Name() == "Pause") continue;
+    source->Pause();
+    interrupted.push_back(source);
+  }
 }
 
 void SoundManager::ResumeInterrupted() {

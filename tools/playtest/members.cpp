@@ -161,6 +161,10 @@ void WriteMember(std::string_view query, const std::string& text) {
 void CallMethod(std::string_view text, const std::optional<std::string>& argument) {
   const Target target(text);
   const MethodInfo* method = target.names.size() == 1 ? target.type->FindMethod(target.names[0]) : nullptr;
+  if (!method && !argument && target.component && target.type->FindField(target.names[0])) {
+    // An operation that only gives an answer is described as a property, so that it can be read as well.
+    return Walk(false, [](const ValueType&, void*) {}).From(target);
+  }
   if (!method) {
     throw ScriptError(UnknownName("method of " + target.type->name, target.names[0], target.type->MethodNames()));
   }

@@ -77,12 +77,12 @@ std::string CountInFile(const Session&, Text subject) {
   return fmt::to_string(count);
 }
 
-/// A query that is no member of a class. A name that ends in a colon is followed by its subject.
 std::string ReadScreen(const Session&, Text) {
   const auto menus = Scene::FindFirst<dravik::MenuSystem>();
   return menus && menus->CurrentScreen() ? menus->CurrentScreen()->Object().Name() : kNone;
 }
 
+/// A query that is no member of a class. A name that ends in a colon is followed by its subject.
 struct NamedQuery {
   std::string_view name;
   std::string (*read)(const Session& session, Text subject);

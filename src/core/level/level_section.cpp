@@ -13,7 +13,11 @@ void LevelSection::Describe(Type<LevelSection>& type) {
   type.Field("isInfinite", &LevelSection::isInfinite)
       .Field("sectionType", &LevelSection::sectionType)
       .Field("theme", &LevelSection::theme);
-  type.Field("nextThemeProperties", &LevelSection::nextThemeProperties);
+  type.Field("nextThemeProperties", &LevelSection::nextThemeProperties)
+      .Property("LastPiecePosition", &LevelSection::LastPiecePosition)
+      .Property("IsCompleted", &LevelSection::IsCompleted)
+      .Method("StartNewBlockRow", &LevelSection::StartNewBlockRow)
+      .Method("Reset", &LevelSection::Reset);
 }
 
 void LevelSection::OnCreated() {

@@ -17,26 +17,13 @@ constexpr float kCoverSeconds = 1;
 
 void ThemeMerges::Describe(Type<ThemeMerges>& type) {
   type.Field("hideCanvas", &ThemeMerges::hideCanvas).Required();
-  type.Field("updateInterval", &ThemeMerges::updateInterval)
-      .State("fps", &ThemeMerges::fps)
-      .Method("StartPost2", &ThemeMerges::StartPost2);
+  type.Method("StartPost2", &ThemeMerges::StartPost2);
 }
 
 void ThemeMerges::OnCreated() { hideCanvas->SetActive(true); }
 
 void ThemeMerges::OnFrame() {
-  if (!willUpdate || Time::Delta() == 0) return;
-  timeleft -= Time::Delta();
-  accum += Time::Scale() / Time::Delta();
-  ++frames;
-  if (timeleft > 0) return;
-
-  fps = accum / frames;
-  timeleft = updateInterval;
-  accum = 0;
-  frames = 0;
-  if (++countSteps < kSamples) return;
-  willUpdate = false;
+  if (countSteps == kSamples || !frameRate.Sample() || ++countSteps < kSamples) return;
   renAsyncEnum = Start(ShowEachGroup());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/helpers/frame_rate_meter.h"
 #include "core/prelude.h"
 
 namespace dravik {
@@ -18,12 +19,10 @@ class ThemeMerges final : public Component {
   void StartPost2();
 
   Ref<SceneObject> hideCanvas;
-  float updateInterval = 0.5f;
 
   // The frame rate is sampled first, which gives the scene's own start-up time to settle.
-  float accum = 0, timeleft = 0, fps = 0;
-  int frames = 0, countSteps = 0;
-  bool willUpdate = true;
+  FrameRateMeter frameRate;
+  int countSteps = 0;
 
   RoutineHandle renAsyncEnum;
   double mergeStartTime = 0;

@@ -29,8 +29,9 @@ void IntroVillains::Describe(Type<IntroVillains>& type) {
 }
 
 void IntroVillains::CheckContent() const {
-  if (hideAfter <= kReplyDelay)
+  if (hideAfter <= kReplyDelay) {
     throw BadContent("hideAfter must exceed 4 s, or the reply that starts a run never comes");
+  }
 }
 
 void IntroVillains::VillainCome() {

@@ -51,7 +51,9 @@ Routine MissileCollision::ResetNextFrame() {
   Reset();
 }
 
-void MissileDamage::Describe(Type<MissileDamage>& type) { type.Field("damage", &MissileDamage::damage); }
+void MissileDamage::Describe(Type<MissileDamage>& type) {
+  type.Field("damage", &MissileDamage::damage).Property("Damage", &MissileDamage::Damage);
+}
 
 void PlayLaunchSound(const SceneObject& missile) {
   const Ref<AudioSource> source = missile.Get<AudioSource>();

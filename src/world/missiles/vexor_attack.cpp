@@ -19,6 +19,7 @@ void VexorAttack::Describe(Type<VexorAttack>& type) {
   type.Field("spawner", &VexorAttack::spawner).Required();
   type.Field("missile", &VexorAttack::missile).Required();
   type.Field("patternSpawnPoint", &VexorAttack::patternSpawnPoint).Field("missileSpeed", &VexorAttack::missileSpeed);
+  type.Method("AttackDelay", &VexorAttack::AttackDelay).Method("GoTowardsPlayer", &VexorAttack::GoTowardsPlayer);
 }
 
 void VexorAttack::OnEnabled() {

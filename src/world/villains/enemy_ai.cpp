@@ -30,6 +30,7 @@ void EnemyAI::Describe(Type<EnemyAI>& type) {
       .Field("defeatDialogues", &EnemyAI::defeatDialogues)
       .Field("hitReactionClip", &EnemyAI::hitReactionClip)
       .State("currentHealth", &EnemyAI::currentHealth)
+      .Method("GameManager_OnGameOut", &EnemyAI::GameManager_OnGameOut)
       .Method("PlayAttackAnimation", &EnemyAI::PlayAttackAnimation);
 }
 

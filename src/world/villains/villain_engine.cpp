@@ -31,6 +31,10 @@ void VillainEngine::Describe(Type<VillainEngine>& type) {
       .Field("farthest", &VillainEngine::farthest)
       .Field("destinationPosition", &VillainEngine::destinationPosition)
       .Field("initPosition", &VillainEngine::initPosition)
+      .State("initY", &VillainEngine::initY)
+      .Property("villainTransform", &VillainEngine::villainTransform)
+      .Method("WillMoveToSide", &VillainEngine::WillMoveToSide)
+      .Method("NewTargetX", &VillainEngine::NewTargetX)
       .Method("SetInitY", &VillainEngine::SetInitY)
       .Method("SendVillainBack", &VillainEngine::SendVillainBack)
       .Method("DestroyMe", &VillainEngine::DestroyMe);

@@ -11,6 +11,10 @@ void VillainPlacement::Describe(Type<VillainPlacement>& type) {
   type.Field("villainIcons", &VillainPlacement::villainIcons)
       .State("distances", &VillainPlacement::distances)
       .State("currentVillainIndex", &VillainPlacement::currentVillainIndex)
+      .Property("CurrentVillainIndex", &VillainPlacement::CurrentVillainIndex)
+      .Property("HighestVillainIndex", &VillainPlacement::HighestVillainIndex)
+      .Property("CurrentVillainIcon", &VillainPlacement::CurrentVillainIcon)
+      .Property("CurrentVillainDistance", &VillainPlacement::CurrentVillainDistance)
       .Method("IncrementBossIndex", &VillainPlacement::IncrementBossIndex);
 }
 
@@ -38,8 +42,12 @@ void VillainPlacement::IncrementBossIndex() {
 void VillainSpawn::Describe(Type<VillainSpawn>& type) {
   type.Field("villains", &VillainSpawn::villains)
       .State("index", &VillainSpawn::index)
+      .State("hasRevived", &VillainSpawn::hasRevived)
       .Method("SelectVillain", &VillainSpawn::SelectVillain)
       .Method("SelectVillainOnOut", &VillainSpawn::SelectVillainOnOut)
+      .Method("SetVillainLogo", &VillainSpawn::SetVillainLogo)
+      .Method("GameManager_OnBossCome", &VillainSpawn::GameManager_OnBossCome)
+      .Method("GetVillain", &VillainSpawn::GetVillain)
       .Method("HasRevived", &VillainSpawn::HasRevived);
 }
 
