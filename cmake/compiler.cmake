@@ -10,9 +10,10 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-c
 
 set(SANITIZERS "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")
 
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13
+   AND (SANITIZERS OR CMAKE_BUILD_TYPE STREQUAL "Release"))
   # When optimising, GCC 12 sees overflows in the standard library's own string code.
-  add_compile_options("$<$<OR:$<CONFIG:Release>,$<BOOL:${SANITIZERS}>>:-Wno-stringop-overflow;-Wno-restrict>")
+  add_compile_options(-Wno-stringop-overflow -Wno-restrict)
 endif()
 
 if(SANITIZERS)
