@@ -36,6 +36,7 @@ void PlayerControl::Describe(Type<PlayerControl>& type) {
   type.Method("StartSpeedTrails", &Self::StartSpeedTrails).Method("StopSpeedTrails", &Self::StopSpeedTrails);
   type.Method("WaitSpeedTrails", &Self::WaitSpeedTrails).Method("Shoot", &Self::Shoot);
   type.Method("SetIsZorinInRange", &Self::SetIsZorinInRange).Method("PauseButtonTouch", &Self::PauseButtonTouch);
+  type.Method("GetBossTransform", &Self::GetBossTransform);
   DescribeSteering(type);
   DescribeHits(type);
   DescribeModel(type);
@@ -93,7 +94,7 @@ void PlayerControl::OnEnabled() {
   ListenWhileEnabled(GameManager::OnGamePaused, &PlayerControl::StopSpeedTrails);
   ListenWhileEnabled(GameManager::OnGameResumed, &PlayerControl::WaitSpeedTrails);
   ListenWhileEnabled(GameManager::OnGameOut, &PlayerControl::ResetMovementSide);
-  ListenWhileEnabled(GameManager::OnGamePlaying, &PlayerControl::StartSpeedTrails);
+  ListenWhileEnabled(GameManager::OnAboutToPlay, &PlayerControl::StartSpeedTrails);
   ListenWhileEnabled(GameManager::OnGameOut, &PlayerControl::StopSpeedTrails);
 }
 
@@ -109,6 +110,8 @@ void PlayerControl::OnGameMenus() {
   Object().SetRotation(kNoRotation);
   speed = kMenuSpeed;
   if (helmet) helmet->SetActive(false);
+  CancelScheduled("StartSpeedTrails");
+  StopSpeedTrails();
   playerState = PlayerState::Idle;
 }
 

@@ -20,6 +20,9 @@ void PlayerControl::DescribeModel(Type<PlayerControl>& type) {
   using Self = PlayerControl;
   type.Field("speedBoostollider", &Self::speedBoostollider).Required().Field("shipModel", &Self::shipModel);
   type.State("helmet", &Self::helmet).State("hat", &Self::hat);
+  type.Method("SetShipModel", &Self::SetShipModel)
+      .Method("SetHelmet", &Self::SetHelmet)
+      .Method("SetHat", &Self::SetHat);
   type.Method("FaceObstacles", &Self::FaceObstacles).Method("RotateTowardsvillain", &Self::RotateTowardsvillain);
   type.Method("SetForGiantRobot", &Self::SetForGiantRobot).Method("UnsetForGiantRobot", &Self::UnsetForGiantRobot);
   type.Method("EnableSpeedBoostController", &Self::EnableSpeedBoostController);
@@ -64,6 +67,7 @@ void PlayerControl::SetShipModel(Ref<SceneObject> model) {
 }
 
 void PlayerControl::SetPlayerModel(Ref<SceneObject> figure, Ref<SceneObject> vehicle) {
+  if (!figure || !figure->Get<VehicleParent>() || !vehicle) return;
   SetShipModel(figure);
   const Ref<SceneObject> pivot = shipModel->Get<VehicleParent>()->VehiclePivot();
   vehicle->Copy(pivot->Position(), kNoRotation, pivot);

@@ -26,6 +26,8 @@ void VehicleParent::Describe(Type<VehicleParent>& type) {
 
 void LRHitCheck::Describe(Type<LRHitCheck>& type) {
   type.Field("ren", &LRHitCheck::ren).Required().State("width", &LRHitCheck::width);
+  type.Property("CanMoveLeft", &CanMoveLeft).Property("CanMoveRight", &CanMoveRight);
+  type.Method("GetPlayerHalfWidth", &GetPlayerHalfWidth);
 }
 
 void LRHitCheck::OnCreated() {
@@ -38,7 +40,9 @@ void PlayerHeightManager::Describe(Type<PlayerHeightManager>& type) {
   type.Field("playerHeightFromGround", &PlayerHeightManager::playerHeightFromGround);
 }
 
-void PlayerSpeed::Describe(Type<PlayerSpeed>& type) { type.Field("gariSpeed", &PlayerSpeed::gariSpeed); }
+void PlayerSpeed::Describe(Type<PlayerSpeed>& type) {
+  type.Field("gariSpeed", &PlayerSpeed::gariSpeed).Property("GariSpeed", &PlayerSpeed::GariSpeed);
+}
 
 void RiderMotion::Describe(Type<RiderMotion>& type) {
   type.Field("lift", &RiderMotion::lift).Required().Property("JumpHeight", &JumpHeight);

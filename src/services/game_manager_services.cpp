@@ -7,6 +7,7 @@
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
+#include "meta/home/counted_hovers.h"
 #include "services/games/gp_android.h"
 
 namespace dravik {
@@ -15,12 +16,10 @@ namespace {
 constexpr float kRateUsDelay = 0.6f;
 constexpr int kDistanceGoal = 10'000, kCoinsGoal = 100'000, kCountGoal = 20;
 
-constexpr std::string_view kCountedHovers[] = {
-    "QZRedSkate01(Clone)",    "QZRedCraft04(Clone)",  "QZRedCraft01(Clone)",  "QZPurpleSkate03(Clone)",
-    "QZPurpleCraft03(Clone)", "QZBlueSkate02(Clone)", "QZBlueCraft02(Clone)",
-};
-
 bool WasUsed(std::string_view counter) { return Prefs::GetInt(counter) > 0; }
+
+/// Each copy of a model is counted under its own name.
+bool WasRidden(std::string_view model) { return WasUsed(fmt::format("{}(Clone)", model)); }
 
 bool ReachedGoal(std::string_view counter) { return Prefs::GetInt(counter) >= kCountGoal; }
 
@@ -46,7 +45,7 @@ void GameManager::ReportToGamesService() {
   const bool earned[] = {
       record >= kDistanceGoal,         WasUsed("headStartCount") && WasUsed("pumyCount") && WasUsed("helmetCount"),
       ReachedGoal("helmetCount"),      ReachedGoal("PlayerReviveCount"),
-      ReachedGoal("RobotCollected"),   std::ranges::all_of(kCountedHovers, WasUsed),
+      ReachedGoal("RobotCollected"),   std::ranges::all_of(kCountedHovers, WasRidden),
       LifetimeCredits() >= kCoinsGoal, ReachedGoal("DeadSkarnCount"),
   };
   for (std::size_t i = 0; i < std::size(earned); ++i) {

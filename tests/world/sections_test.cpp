@@ -106,6 +106,15 @@ TEST_F(Sections, ARoadThatWouldBreakIsRefusedWhenItLoads) {
       {"{Odd: {components: {ObstaclePatternManager: {difficultyData: difficulty}}}}", "no patterns for the rating 0"},
       {"{Odd: {prefab: EmptyPattern, children: {Vlc: {obstacle: <Coin>}}}}", "has no EnemyCarEngine"},
       {"{Odd: {prefab: IslandTower, tag: Enemy}}", "must carry the tag"},
+      {"{SceneObstacles: {children: {CoinCurve: {active: true}}}}", "coin pool must be inactive"},
+      {"{Odd: {prefab: PavoMissileGRP1, tag: Enemy}}", "needs the tag \"Bullet\""},
+      {"{Late: {prefab: BossFunnel, with: {thing: PowderKeg, z3: 8}}, Odd: {components: {BossAttack: {spawnPoint: ., "
+       "powerups: [<MissilePickup1>], attackType: [{type: [/Late]}]}}}}",
+       "slots of Late must lie at z 0 or less"},
+      {"{Odd: {components: {SelectItem: {items: [Hover1]}}, children: {Hover1: {prefab: CarouselItem, with: {number: "
+       "1, "
+       "name: RUVOZIZEDED, figure: <QZRedSkate01>}}}}}",
+       "no hover has the model QZRedCraft04"},
   };
   for (const auto& [objects, problem] : cases) EXPECT_THAT(ProblemWith(objects), HasSubstr(problem));
 }

@@ -113,7 +113,7 @@ TEST_F(Traffic, SprungObstaclesWaitForTheHeroEachTimeTheyComeOut) {
 
 TEST_F(Traffic, GorillasComeOneAtATimeAlsoAfterOneWasPassed) {
   BeginRun(R"({Pair: {prefab: EmptyPattern, position: [0, 0, 60], children: {
-    Vlc: {obstacle: <Gorilla>, repeat: {count: 2, move: [0, 0, 3]}},
+    Vlc: {obstacle: <GorillaGRPFlip>, repeat: {count: 2, move: [0, 0, 3]}},
     Vlc#Others: {obstacle: <IslandTower>, position: [0, 0, 9], repeat: {count: 3, move: [0, 0, 3]}}}}})");
   SceneObject& pair = At("Pair");
   for (int visit = 0; visit < 3; ++visit) {
@@ -129,7 +129,7 @@ TEST_F(Traffic, GorillasComeOneAtATimeAlsoAfterOneWasPassed) {
 
 TEST_F(Traffic, AGorillaSmashesTrafficAndFallsToTheHeroEachTime) {
   BeginRun();
-  SceneObject& gorilla = Stand("Gorilla", {0, 0, 40});
+  SceneObject& gorilla = Stand("GorillaGRPFlip", {0, 0, 40});
   SceneObject& car = PutOut("ObsPool/IslandCar", {0, 0, 41});
   Play(0.5f);
   EXPECT_TRUE(IsPooled(car));
@@ -152,7 +152,7 @@ TEST_F(Traffic, AGorillaSmashesTrafficAndFallsToTheHeroEachTime) {
 TEST_F(Traffic, TheStoneLiesSecondsBeforeItsGorillaAndItsMissileFellsIt) {
   BeginRun();
   GameManager::Player()->SetBaseSpeed(10);
-  SceneObject& gorilla = Stand("Gorilla", {0.9f, 0, 45});
+  SceneObject& gorilla = Stand("GorillaGRPFlip", {0.9f, 0, 45});
   SceneObject& stone = At("Slot/Stone");
   EXPECT_NEAR(stone.Position().z, 45 - 25, 5);
   EXPECT_EQ(stone.Position().y, 0);

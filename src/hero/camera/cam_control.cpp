@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/type.h"
+#include "hero/player_control.h"
 
 namespace dravik {
 
@@ -10,6 +11,7 @@ void CamControl::Describe(Type<CamControl>& type) {
       .Method("OnGameOut", &CamControl::OnGameOut)
       .Method("AnimateCam", &CamControl::AnimateCam)
       .Method("EnableAnimator", &CamControl::EnableAnimator)
+      .Method("SetPlayerControl", &CamControl::SetPlayerControl)
       .Method("GameOverShake", &CamControl::GameOverShake);
 }
 

@@ -48,7 +48,7 @@ void CamFollow::Describe(Type<CamFollow>& type) {
   type.State("playerState", &Self::playerState).State("isTouch", &Self::isTouch).State("target", &Self::target);
   type.Method("CamToHomePoint", &Self::CamToHomePoint).Method("CamToShopPointCraft", &Self::CamToShopPointCraft);
   type.Method("CamToShopPointCharacter", &Self::CamToShopPointCharacter);
-  type.Method("CamToShopPointWeapon", &Self::CamToShopPointWeapon);
+  type.Method("CamToShopPointWeapon", &Self::CamToShopPointWeapon).Method("SetTarget", &Self::SetTarget);
   type.Method("MoveCamToVillain", &Self::MoveCamToVillain).Method("StopCamEnum", &Self::StopCamEnum);
   type.Method("CurvedWorldReset", &Self::CurvedWorldReset).Method("CurvedWorldStrength", &Self::CurvedWorldStrength);
   type.Method("CurvedWorldSide", &Self::CurvedWorldSide).Method("CurvedWorldOnEnable", &Self::CurvedWorldOnEnable);

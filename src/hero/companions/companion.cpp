@@ -18,9 +18,9 @@ void Companion::Describe(Type<Companion>& type) {
 }
 
 void Companion::WreckCar(SceneObject& touched) {
-  const SceneObject& car = touched.Root().HasTag("Obstacle") ? touched.Root() : touched;
-  if (!car.HasTag("Obstacle")) return;
-  if (const Ref<EnemyCarEngine> engine = car.Get<EnemyCarEngine>()) engine->DestroyMe();
+  if (!touched.HasTag("Obstacle") && !touched.Root().HasTag("Obstacle")) return;
+  // The volume of a sprung obstacle is on its moving part, and the root of a static one is its block.
+  if (const Ref<EnemyCarEngine> engine = touched.GetInParents<EnemyCarEngine>()) engine->DestroyMe();
 }
 
 void Companion::ClaimPower() {

@@ -18,6 +18,7 @@ void PavoEnergy::Describe(Type<PavoEnergy>& type) {
   type.Field("energySliders", &PavoEnergy::energySliders)
       .Field("drainAmount", &PavoEnergy::drainAmount)
       .State("energyAvailable", &PavoEnergy::energyAvailable)
+      .Property("AvailableEnergy", &PavoEnergy::AvailableEnergy, &PavoEnergy::SetAvailableEnergy)
       .Method("DrainEnergy", &PavoEnergy::DrainEnergy)
       .Method("FillEnergy", &PavoEnergy::FillEnergy)
       .Method("SetEnergyAmount", &PavoEnergy::SetEnergyAmount)

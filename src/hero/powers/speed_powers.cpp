@@ -14,11 +14,9 @@ constexpr float kDashGrace = 1;
 
 void EndDash() {
   PlayerControl& hero = *GameManager::Player();
-  hero.isInvincible = false;
   hero.DisableSpeedBoostCollider();
-  InvincibleLooks::SetNormalMaterial();
   for (const auto& thruster : hero.Object().GetAllInChildren<ThrusterControl>()) thruster->ChangeToBlue();
-  GameManager::instance->isPowersActive = false;
+  GameManager::instance->CallResetPowerup();
 }
 
 }  // namespace
@@ -43,7 +41,7 @@ void SpeedBoost::ApplyPowerup() {
   InvincibleLooks::SetInvincibleMaterial();
   hero.EnableSpeedBoostController();
 
-  tween = GameManager::Player()->TweenSpeedMultiplier(boostAmount, fadeInTime);
+  tween = hero.TweenSpeedMultiplier(boostAmount, fadeInTime);
   tween->OnCompleted([this] {
     tween = GameManager::Player()->TweenSpeedMultiplier(1, fadeOutTime);
     tween->Delay(boostTime)->OnCompleted([this] { Schedule("ResetPowerup", kDashGrace); });

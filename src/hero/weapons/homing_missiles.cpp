@@ -1,6 +1,8 @@
 #include "hero/weapons/homing_missiles.h"
 
+#include "core/gstrings.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/type.h"
 #include "hero/powers/powerup.h"
 #include "hero/weapons/player_weapon_type.h"
@@ -9,6 +11,12 @@
 namespace dravik {
 
 void HomingMissile::Describe(Type<HomingMissile>& type) { type.Field("speed", &HomingMissile::speed); }
+
+void HomingMissile::CheckContent() const {
+  if (!Object().HasTag(GStrings::Bullet) || !Get<MissileDamage>() || !Get<RigidBody>()) {
+    throw BadContent("a missile of the hero's needs the tag \"Bullet\", a MissileDamage and a RigidBody of its own");
+  }
+}
 
 void HomingMissile::FlyAt(Ref<SceneObject> target, Vec3 aimOffset) { Restart(moveEnum, Fly(target, aimOffset)); }
 
@@ -36,7 +44,9 @@ void PavoHomingMissile::Shoot() {
   for (const auto& trail : Object().GetAllInChildren<ParticleEmitter>()) trail->Play();
 }
 
-void MissileHomingGorilla::Describe(Type<MissileHomingGorilla>& type) { type.Base<HomingMissile>(); }
+void MissileHomingGorilla::Describe(Type<MissileHomingGorilla>& type) {
+  type.Base<HomingMissile>().Method("StartShooting", &MissileHomingGorilla::StartShooting);
+}
 
 void MissileHomingGorilla::StartShooting(Ref<SceneObject> target) { FlyAt(target, kUp); }
 

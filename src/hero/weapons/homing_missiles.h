@@ -9,6 +9,8 @@ class HomingMissile : public Component {
  public:
   static void Describe(Type<HomingMissile>& type);
 
+  void CheckContent() const override;
+
  protected:
   /// Aims at `aimOffset` from the target's origin.
   void FlyAt(Ref<SceneObject> target, Vec3 aimOffset);

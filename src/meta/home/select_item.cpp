@@ -4,6 +4,7 @@
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
+#include "meta/home/counted_hovers.h"
 #include "meta/home/store_item.h"
 #include "meta/store/health_manager.h"
 
@@ -27,6 +28,17 @@ void SelectItem::Describe(Type<SelectItem>& type) {
   type.Method("ButtonItemPrevious", &SelectItem::ButtonItemPrevious);
   type.Method("SetBonusCar", &SelectItem::SetBonusCar).Method("EnableDailyItem", &SelectItem::EnableDailyItem);
   type.Method("CheckActivePavo", &SelectItem::CheckActivePavo);
+}
+
+void SelectItem::CheckContent() const {
+  for (const std::string_view model : kCountedHovers) {
+    const auto showsIt = [model](const Ref<StoreItem>& item) {
+      return item->Figure() && item->Figure()->Name() == model;
+    };
+    if (std::ranges::none_of(items, showsIt)) {
+      throw BadContent(fmt::format("no hover has the model {}, which the vehicles achievement counts", model));
+    }
+  }
 }
 
 std::string SelectItem::RiddenHover() { return std::string(Prefs::GetString(GStrings::ActiveDravikName, kFirstHover)); }

@@ -40,6 +40,7 @@ class SelectItem final : public Component {
   void CheckActivePavo();
 
  private:
+  void CheckContent() const override;
   void OnCreated() override { instance = this; }
   void OnEnabled() override { SelectActivePavo(); }
   void OnDisabled() override { HideItems(); }

@@ -11,6 +11,7 @@ class StoreItem final : public Component {
 
   const std::string& ObjectName() const { return objectName; }
   const Asset<Picture>& Thumb() const { return vehicleThumb; }
+  Ref<SceneObject> Figure() const { return figure; }
   int MaxUses() const { return maxUses; }
   int GetUsesLeft() const;
   void SetUsesLeftToMaximum();

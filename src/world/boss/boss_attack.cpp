@@ -4,6 +4,7 @@
 #include "core/level/level_manager.h"
 #include "engine/scene/type.h"
 #include "world/boss/boss_obstacle_pattern.h"
+#include "world/patterns/obstacle_pattern.h"
 
 namespace dravik {
 namespace {
@@ -22,6 +23,15 @@ Ref<SceneObject> Drop(Ref<SceneObject> original) {
   pickUp->SetParent(block);
   pickUp->SetLocalScale(kOne);
   return pickUp;
+}
+
+/// A pattern stands at the far end of its block and goes with it, so its slots reach back toward the hero.
+void CheckSlots(SceneObject& pattern) {
+  for (const Ref<Obstacle>& slot : pattern.GetAllInChildren<Obstacle>()) {
+    if (slot->Object().LocalPosition().z > 0) {
+      throw BadContent(fmt::format("the slots of {} must lie at z 0 or less, to be passed in time", pattern.Name()));
+    }
+  }
 }
 
 template <class List>
@@ -47,6 +57,9 @@ void BossAttack::CheckContent() const {
   const auto isEmpty = [](const AttackType& attack) { return attack.type.empty(); };
   if (powerups.empty() || attackType.empty() || std::any_of(attackType.begin(), attackType.end(), isEmpty)) {
     throw BadContent("a villain needs power-ups to drop, and attacks with at least one pattern each");
+  }
+  for (const AttackType& attack : attackType) {
+    for (const Ref<BossObstaclePattern>& pattern : attack.type) CheckSlots(pattern->Object());
   }
 }
 

@@ -32,6 +32,10 @@ void MakeCoinReserve::Describe(Type<MakeCoinReserve>& type) {
   type.Field("count", &MakeCoinReserve::count);
 }
 
+void MakeCoinReserve::CheckContent() const {
+  if (thisTransform->IsActive()) throw BadContent("the root of a coin pool must be inactive");
+}
+
 void MakeCoinReserve::OnStarted() {
   for (int i = 0; i < count; ++i) coin->Copy(kZero, kNoRotation, thisTransform).SetName(coin->Name());
   Object().SetActive(false);

@@ -9,6 +9,8 @@ class MakeCoinReserve final : public Component {
  public:
   static void Describe(Type<MakeCoinReserve>& type);
 
+  void CheckContent() const override;
+
  private:
   void OnStarted() override;
 

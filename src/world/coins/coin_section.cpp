@@ -49,7 +49,7 @@ void ChildCoinPosition::RestoreCoins() {
 void ChildCoinPosition::ReloadCoins() {
   RestoreCoins();
   for (const LayoutKind& kind : kLayoutKinds) {
-    if (Object().Name() == kind.name) GameManager::instance->ResetObject(Object(), kind.pool);
+    if (Object().Name() == kind.name) GameManager::ResetObject(Object(), kind.pool);
   }
 }
 
@@ -73,7 +73,7 @@ bool CoinSection::HoldsLayout() const { return childCoinPosition && childCoinPos
 void CoinSection::PlaceCoins() {
   if (HoldsLayout()) {
     childCoinPosition->RestoreCoins();
-  } else if (const auto layout = GameManager::instance->GetObject(KindOf(coinPlacementType).pool)) {
+  } else if (const auto layout = GameManager::GetObject(KindOf(coinPlacementType).pool)) {
     Hold(*layout);
   }
 }
@@ -105,7 +105,7 @@ Routine CoinSection::StartsCoins() {
 }
 
 void CoinSection::PlaceNewCoins() {
-  const Ref<SceneObject> original = GameManager::instance->Powerups()->Find(KindOf(coinPlacementType).name);
+  const Ref<SceneObject> original = GameManager::Powerups()->Find(KindOf(coinPlacementType).name);
   if (!original || HoldsLayout()) return;
   SceneObject& layout = original->Copy();
   layout.SetName(original->Name());

@@ -68,8 +68,7 @@ Routine ObstaclePattern::Starts(bool generateAll) {
     SceneObject& slot = obstacle->Object();
     if (const Vec3 at = slot.LocalPosition(); at.y < 0) slot.SetLocalPosition({at.x, 0, at.z});
 
-    const Ref<SceneObject> copy =
-        GameManager::instance->GetObject(obstacle->obstacle, GameManager::ObjectType::OBSTACLE);
+    const Ref<SceneObject> copy = GameManager::GetObject(obstacle->obstacle, GameManager::ObjectType::OBSTACLE);
     if (!copy) continue;
     if (slot.Name() != kAlwaysFilled && room-- <= 0 && !generateAll) continue;
     if (!IsHeldBack(*copy)) Fill(slot, *copy->Get<EnemyCarEngine>());

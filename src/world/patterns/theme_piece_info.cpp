@@ -29,7 +29,7 @@ void ThemePieceInfo::ResetBlock(bool destroyDynamicObstacles) {
 
   // One that has been collected is back in its pool, or on another block by now.
   if (powerup && powerup->IsWithin(Object())) {
-    GameManager::instance->ResetObject(powerup, GameManager::ObjectType::POWERUP);
+    GameManager::ResetObject(powerup, GameManager::ObjectType::POWERUP);
   }
   powerup = nullptr;
 

@@ -32,6 +32,6 @@ void DisableBehind::OnEnabled() {
 
 void DisableBehind::HandBack() { Get<EnemyCarEngine>()->FakeDestroy(); }
 
-void DisableBehindBoss::HandBack() { GameManager::instance->ResetObject(Object(), GameManager::ObjectType::OBSTACLE); }
+void DisableBehindBoss::HandBack() { GameManager::ResetObject(Object(), GameManager::ObjectType::OBSTACLE); }
 
 }  // namespace dravik

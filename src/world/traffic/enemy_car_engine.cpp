@@ -126,7 +126,7 @@ void EnemyCarEngine::DestroyMe() {
 }
 
 Routine EnemyCarEngine::Crash() {
-  if (const auto effect = GameManager::instance->GetObject(crashParticles, GameManager::ObjectType::POWERUP)) {
+  if (const auto effect = GameManager::GetObject(crashParticles, GameManager::ObjectType::POWERUP)) {
     effect->SetParent(nullptr);
     effect->SetPosition(Object().Position());
     effect->SetRotation(kNoRotation);
@@ -148,7 +148,7 @@ void EnemyCarEngine::FakeDestroy() {
   if (!bodyRenderer) return;
   Object().SetLocalPosition(kZero);
   Object().SetLocalRotation(initRotation);
-  GameManager::instance->ResetObject(Object(), GameManager::ObjectType::OBSTACLE);
+  GameManager::ResetObject(Object(), GameManager::ObjectType::OBSTACLE);
 }
 
 void EnemyCarEngine::StepAside() {
