@@ -8,6 +8,9 @@
 #include "core/level/level_manager.h"
 #include "core/pools.h"
 #include "core/sound_manager.h"
+#include "core/tutorial/cinematic.h"
+#include "core/tutorial/controls_switch.h"
+#include "core/tutorial/hint_triggers.h"
 #include "core/tween/simple_tweener.h"
 #include "engine/scene/type.h"
 
@@ -16,6 +19,8 @@ namespace dravik {
 void RegisterCoreTypes() {
   Types::Register<GameManager, GStrings, Persistent, SoundManager, SoundFxManager, SoundOnTouch, SimpleTweener>();
   Types::Register<LevelManager, LevelSection, SectionMessage>();
+  Types::Register<TriggerTutorial, TutorialTrigger, TutorialTriggerUp, TutorialCanvasControl, ControlsSwitch>();
+  Types::Register<BeforeCinematic, CinematicStart, CinematicTutorialManager, WeatherCue>();
   Types::Register<PoolReserve, EnableAfterOneFrame, PoolBackAfter>();
   Types::Register<DestroyAfter, DestroyClouds, EnableAnimationAfter, ActiveHelp, ActiveOff>();
 }

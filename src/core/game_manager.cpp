@@ -57,6 +57,7 @@ void GameManager::Describe(Type<GameManager>& type) {
   DescribeRun(type);
   DescribePause(type);
   DescribeHome(type);
+  DescribeTutorial(type);
   DescribeScreens(type);
   DescribeRevive(type);
   DescribeCredits(type);

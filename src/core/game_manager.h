@@ -6,6 +6,8 @@
 
 #include "core/game_events.h"
 #include "core/helpers/frame_rate_meter.h"
+#include "core/tutorial/tutorial_type.h"
+#include "engine/tween/tweens.h"
 #include "hero/rescue/friend.h"
 #include "meta/missions/mission_colors.h"
 
@@ -115,6 +117,8 @@ class GameManager final : public Component, public GameEvents {
   void OnCarCheck();
   static bool IsRevived() { return instance->isRevived; }
 
+  static constexpr int kMenuFrameRate = 30, kPlayFrameRate = 50;
+
   static inline bool isVexorTerm = false;
   static inline int singleRunCoinReviveCount = 0;
   static inline int DodgeCount = 0;
@@ -125,8 +129,8 @@ class GameManager final : public Component, public GameEvents {
   std::string bombPurchased = "none", trianglePurchased = "none", hammerPurchased = "none";
 
  private:
-  static constexpr int kMenuFrameRate = 30, kPlayFrameRate = 50;
   static constexpr float kScreenFade = 0.5f;
+  static constexpr float kCrashMusicFade = 0.2f;
 
   /// How the last run ended, which decides how the next one resets the road.
   enum class LastRun { PlayedAgain, None, Ended };
@@ -178,6 +182,32 @@ class GameManager final : public Component, public GameEvents {
   void FadeOutScreen(float seconds);
 
   Ref<OpacityGroup> screenFade;
+
+  // ---- The first run's tutorial: core/tutorial/game_manager_tutorial.cpp ----
+ public:
+  /// Slows time to a standstill, which lasts until TutorialOff.
+  void ShowTutorial(TutorialType tutorialType);
+  void TutorialOff();
+  static void OnTutorialGameOver() { instance->TutorialGameOver(); }
+  void RestartTutorial();
+  void HideBoosts();
+  static void FadeInWhite(float duration);
+  static void FadeOutWhite(float duration);
+
+  /// The hint on screen.
+  static inline TutorialType currenttutorialType = TutorialType::NONE;
+
+ private:
+  static void DescribeTutorial(Type<GameManager>& type);
+  void StartTutorial();
+  void TutorialGameOver();
+  Routine SlowToStandstill();
+  Routine ResumeTutorial();
+  TweenHandle FadeWhite(float from, float to, float duration);
+
+  Ref<Image> fadeWhiteScreen;
+  RoutineHandle tutorialEnum, tutorialResume;
+  TweenHandle whiteFade;
 
   // ---- Screens, notices and settings: meta/menus/game_manager_screens.cpp ----
  public:

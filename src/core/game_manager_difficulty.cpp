@@ -1,6 +1,7 @@
 #include "core/difficulty.h"
 #include "core/game_manager.h"
 #include "core/gstrings.h"
+#include "core/level/level_manager.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
 #include "meta/popups/info_popup.h"
@@ -79,7 +80,7 @@ void GameManager::ManageDifficulty() {
   }
   if (!OnDifficultyChanged.HasSubscribers()) return;
   OnDifficultyChanged.Raise();
-  if (!GStrings::ShowTutorial) ShowSpeed("Speed Increased!");
+  if (!levelManager->WillShowTutorial()) ShowSpeed("Speed Increased!");
 }
 
 }  // namespace dravik

@@ -112,7 +112,7 @@ void GameManager::LeaveRun() {
 
 void GameManager::OnEnterStateMenus() {
   PlayerHealth::HideHPSlider();
-  // LATER(Tutorial): if (GStrings::ShowTutorial) { OnStartGame2(); player->isCheating = true; return; }
+  if (GStrings::ShowTutorial) return StartTutorial();
   if (Prefs::GetBool(GStrings::TutGifted) && tutorialCompletePop) tutorialCompletePop->Destroy();
   // A player who quit between the tutorial's last hint and its gift is still owed the gift.
   ShowTutorialCompleteWinodw();
@@ -134,7 +134,9 @@ void GameManager::OnEnterStateMenus() {
 }
 
 void GameManager::ShowFirstScreen() {
-  const bool bonusIsDue = !willShowDaySelection && std::exchange(willShowDailyBonusMenu, false);
+  // One gift at a time: while the tutorial's is on offer, the daily bonus waits behind its button.
+  const bool bonusIsDue =
+      Prefs::GetBool(GStrings::TutGifted) && !willShowDaySelection && std::exchange(willShowDailyBonusMenu, false);
   if (!bonusIsDue) willShowDaySelection = true;
   menuSystem->ShowScreen(bonusIsDue ? dailyBonusMenu : mainMenu, kScreenFade);
 }

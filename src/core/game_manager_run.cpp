@@ -25,7 +25,6 @@ namespace {
 constexpr float kStartStepSeconds = 1.5f;
 constexpr float kLastStepSeconds = 0.5f;
 constexpr float kDeathMenuDelay = 1;
-constexpr float kCrashMusicFade = 0.2f;
 constexpr int kBossReward = 500;
 
 }  // namespace

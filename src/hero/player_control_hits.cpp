@@ -104,7 +104,7 @@ void PlayerControl::Crash() {
   SoundManager::PlaySfx("Explosion");
   crashed = true;
   steer = 0;
-  // LATER(Tutorial): if (GStrings::ShowTutorial) { GameManager::OnTutorialGameOver(); return; }
+  if (GStrings::ShowTutorial) return GameManager::OnTutorialGameOver();
 
   GameManager::OnGameOver();
   Prefs::Save();

@@ -115,7 +115,9 @@ float PlayerControl::GetSteerInput() {
   if (inputMode == MobileInputMode::Accelerometer) input = Input::Tilt();
   if (input == 0) return 0;
 
-  // LATER(Tutorial): if (currenttutorialType == (input < 0 ? TutorialType::LEEFT : TutorialType::RIGHT)) TutorialOff();
+  if (GameManager::currenttutorialType == (input < 0 ? TutorialType::LEEFT : TutorialType::RIGHT)) {
+    GameManager::instance->TutorialOff();
+  }
   return std::clamp(input, -1.f, 1.f) * accelerometerSensitivity;
 }
 
@@ -147,7 +149,7 @@ void PlayerControl::GePressedJump() {
     PlayerAnimationControl::ResetAnimationTrigger("Jump");
     return;
   }
-  // LATER(Tutorial): if (GameManager::currenttutorialType == TutorialType::JUMP) GameManager::instance->TutorialOff();
+  if (GameManager::currenttutorialType == TutorialType::JUMP) GameManager::instance->TutorialOff();
   Leap();
   if (jumpCount <= 1) Schedule("GePressedJumpReset", kJumpResetDelay);
 }

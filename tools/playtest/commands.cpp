@@ -64,13 +64,14 @@ void Tap(Session& session, const Line& line) {
   Release(session);
 }
 
+template <InputDevice Device>
 void PressKey(Session& session, const Line& line) {
   const Key key = Choose("key", kKeys, line.arguments[0]);
   if (line.arguments.size() == 2) {
-    session.Feed(KeyEvent{key, Choose("key state", kKeyStates, line.arguments[1])});
+    session.Feed(KeyEvent{key, Choose("key state", kKeyStates, line.arguments[1]), Device});
   } else {
-    session.Feed(KeyEvent{key, true});
-    session.Feed(KeyEvent{key, false});
+    session.Feed(KeyEvent{key, true, Device});
+    session.Feed(KeyEvent{key, false, Device});
   }
 }
 
@@ -120,7 +121,8 @@ constexpr Command kCommands[] = {
     {"release", [](Session& session, const Line&) { Release(session); }},
     {"controls", [](Session&, const Line&) { PrintControls(); }},
     {"monkey SECONDS", [](Session& session, const Line& line) { RunMonkey(session, line.Seconds(0)); }},
-    {"key NAME [down|up]", PressKey},
+    {"key NAME [down|up]", PressKey<InputDevice::Keyboard>},
+    {"pad NAME [down|up]", PressKey<InputDevice::Gamepad>},
     {"touch ID began|moved|ended X Y", MoveFinger},
     {"tilt X", [](Session& session, const Line& line) { session.Feed(TiltEvent{line.Number(0)}); }},
     {"focus on|off", SetFocus},

@@ -25,6 +25,8 @@ class LevelManager final : public Component {
   void SetRandomStartThemeIndex();
   int StartMenuSection();
   void InitializeThemeProperties(int index);
+  /// Unlike GStrings::ShowTutorial, it holds until the tutorial's run is over.
+  bool WillShowTutorial() const { return willShowTutorial; }
   /// Empty while the road is.
   Ref<SceneObject> OldestBlock() const { return blocks.empty() ? nullptr : blocks.front(); }
   Theme CurrentTheme() const { return levelSections.at(currentSection)->theme; }

@@ -41,6 +41,7 @@ struct InputState {
       if (event.phase != TouchPhase::Began) return true;
       touches.push_back({event.id, TouchPhase::Began, event.position, Vec2(0)});
       device = InputDevice::Pointer;
+      wasTouched = true;
       return true;
     }
     if (touch->phase == TouchPhase::Began || touch->IsOver()) return false;
@@ -95,6 +96,7 @@ struct InputState {
   Keys changed;
   std::vector<Touch> touches;
   std::optional<Vec2> hover;
+  bool wasTouched = false;
   float wheel = 0;
   InputDevice device = InputDevice::Pointer;
   TiltSource tiltSource = TiltSource::Sensor;
@@ -117,6 +119,7 @@ std::optional<Vec2> Input::Hover() { return state.hover; }
 float Input::Wheel() { return state.wheel; }
 float Input::Tilt() { return state.tilt; }
 InputDevice Input::LastDevice() { return state.device; }
+bool Input::IsTouchScreen() { return state.wasTouched && !state.hover; }
 
 void Input::Feed(const InputEvent& event) { state.waiting.push_back(event); }
 

@@ -78,6 +78,8 @@ class Input {
   /// stand in for it, eased; whichever was used last wins.
   static float Tilt();
   static InputDevice LastDevice();
+  /// Whether the screen has been touched, with no mouse about.
+  static bool IsTouchScreen();
 
   static void Feed(const InputEvent& event);
   /// Takes in what was fed since the last frame.

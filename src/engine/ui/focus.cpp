@@ -37,6 +37,8 @@ void Focus::Select(Control* control) {
 void Focus::Forget(Control& control) {
   if (selected != &control) return;
   Select(nullptr);
+  // A window's main button goes with its window, so its place means nothing on what lay beneath.
+  if (control.WantsFirstFocus()) return;
   lost = control;
   lostAt = control.ScreenBounds().Center();
 }

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/gstrings.h"
 #include "core/sound_manager.h"
+#include "core/tutorial/cinematic.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/volume.h"
 #include "engine/scene/type.h"
@@ -70,8 +71,7 @@ Routine BossMessenger::SlowMotion() {
   }
   SetTimeScale(kSlowScale);
   co_await RealSeconds(kHold);
-  // LATER(CinematicTutorialManager): the scale is 1 instead when CinematicTutorialManager::cinematicStarted
-  SetTimeScale(kCatchUpScale);
+  SetTimeScale(CinematicTutorialManager::cinematicStarted ? 1 : kCatchUpScale);
   co_await RealSeconds(kCatchUp);
   SetTimeScale(1);
 }

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/gstrings.h"
+#include "core/level/level_manager.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/type.h"
 #include "hero/player_control.h"
@@ -29,6 +30,7 @@ void GrubolVillainSpawn::OnStarted() { ScheduleRepeating("SpawnGrubolVillain", k
 
 void GrubolVillainSpawn::SpawnGrubolVillain() {
   if (GameManager::GameState() != GAMESTATE::Playing || grubolVillains.empty()) return;
+  if (GameManager::LevelManager()->WillShowTutorial()) return;
   grubolVillains[Random::Index(grubolVillains.size())]->Copy(kSpawnPosition, kNoRotation);
 }
 

@@ -42,7 +42,15 @@ void Autopilot::Drive() {
 }
 
 std::optional<Key> Autopilot::HintedKey() const {
-  // LATER(Tutorial): by GameManager::currenttutorialType: Left, Right, Space, One, Two or Three
+  switch (GameManager::currenttutorialType) {
+    case TutorialType::NONE: break;
+    case TutorialType::LEEFT: return Key::Left;
+    case TutorialType::RIGHT: return Key::Right;
+    case TutorialType::JUMP: return Key::Space;
+    case TutorialType::ShownWeaponButton0: return Key::One;
+    case TutorialType::ShownWeaponButton1: return Key::Two;
+    case TutorialType::ShownWeaponButton2: return Key::Three;
+  }
   return std::nullopt;
 }
 
