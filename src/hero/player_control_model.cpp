@@ -62,7 +62,11 @@ Routine PlayerControl::TurnTo(float yaw, float rate) {
 
 void PlayerControl::SetShipModel(Ref<SceneObject> model) {
   if (!model) return;
-  if (shipModel) shipModel->Destroy();
+  if (shipModel) {
+    // Swapped while the scene loads, it would still wake up after its successor and take that one's place.
+    shipModel->SetActive(false);
+    shipModel->Destroy();
+  }
   shipModel = model->Copy(Object().Position(), Object().Rotation(), Object());
 }
 
