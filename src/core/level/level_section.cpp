@@ -32,6 +32,9 @@ void SectionMessage::Describe(Type<SectionMessage>& type) {
       .Method("ShowMessage", &SectionMessage::ShowMessage);
 }
 
-void SectionMessage::ShowMessage() { GameManager::ShowInfo(message); }
+void SectionMessage::ShowMessage() {
+  // The way home jumps a section before it resets the road.
+  if (GameManager::GameState() != GAMESTATE::Menu) GameManager::ShowInfo(message);
+}
 
 }  // namespace dravik

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/opacity_group.h"
+#include "hero/rescue/friend_faces.h"
 #include "hero/player_control.h"
 #include "meta/missions/mission_control.h"
 #include "meta/missions/mission_item.h"
@@ -83,6 +84,7 @@ void HUD::OnEnabled() {
 void HUD::Show() {
   missionPop->Object().SetActive(!GStrings::ShowTutorial);
   pauseButton->SetActive(!GStrings::ShowTutorial);
+  if (const Ref<Faces> face = GameManager::instance->FriendFaces()) face->Object().SetActive(!GStrings::ShowTutorial);
   HideWeaponButtons();
   canvasGroup->SetAlpha(0);
   Object().SetActive(true);

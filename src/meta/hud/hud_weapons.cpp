@@ -36,7 +36,7 @@ void HUD::InitializeWeaponButtons() {
 }
 
 void HUD::FireWeapon(Ref<WeaponButtonIdentifier> id) {
-  // LATER(Tutorial): if currenttutorialType is one of ShownWeaponButton0..2, TutorialOff();
+  if (GameManager::currenttutorialType >= TutorialType::ShownWeaponButton0) GameManager::instance->TutorialOff();
   WeaponDatabase& database = *HealthManager::instance->weaponDatabase;
   const auto index = static_cast<std::size_t>(id->id());
   if (index >= std::min(database.playerWeapons.sWeapons.size(), weaponButtons.size())) return;
