@@ -11,8 +11,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/opacity_group.h"
-#include "hero/rescue/friend_faces.h"
 #include "hero/player_control.h"
+#include "hero/rescue/friend_faces.h"
 #include "meta/missions/mission_control.h"
 #include "meta/missions/mission_item.h"
 
