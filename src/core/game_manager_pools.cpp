@@ -12,6 +12,11 @@ constexpr std::array kPoolNames = {"ObsPool",    "Powerups", "CoinStraight", "Co
 
 bool IsCoinPool(ObjectType type) { return type >= ObjectType::COIN_STRAIGHT && type <= ObjectType::COIN_BAG; }
 
+Ref<SceneObject> WarnIfNone(Ref<SceneObject> parked, const SceneObject& wanted) {
+  if (!parked) Log::Warning("A pool has run dry: {}", wanted.Name());
+  return parked;
+}
+
 }  // namespace
 
 void GameManager::FindPools() {
@@ -21,7 +26,7 @@ void GameManager::FindPools() {
 }
 
 Ref<SceneObject> GameManager::GetObject(ObjectType coinType) {
-  return IsCoinPool(coinType) ? Pool(coinType)->Child(0) : nullptr;
+  return IsCoinPool(coinType) ? WarnIfNone(Pool(coinType)->Child(0), *Pool(coinType)) : nullptr;
 }
 
 Ref<SceneObject> GameManager::GetObject(Ref<SceneObject> original, ObjectType type) {
@@ -29,7 +34,7 @@ Ref<SceneObject> GameManager::GetObject(Ref<SceneObject> original, ObjectType ty
 }
 
 Ref<SceneObject> GameManager::FindOrMakeObject(Ref<SceneObject> original, Ref<SceneObject> parent) {
-  return original ? parent->Find(original->Name()) : nullptr;
+  return original ? WarnIfNone(parent->Find(original->Name()), *original) : nullptr;
 }
 
 void GameManager::ResetObject(Ref<SceneObject> object, ObjectType type) {

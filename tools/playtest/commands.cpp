@@ -132,6 +132,7 @@ constexpr Command kCommands[] = {
     {"call Class.Method [ARGUMENT]", Call},
     {"set QUERY VALUE", [](Session&, const Line& line) { WriteQuery(line.arguments[0], line.arguments[1]); }},
     {"autopilot on|off", [](Session& session, const Line& line) { session.SetAutopilot(line.IsOn(0)); }},
+    {"watchdog on|off", [](Session& session, const Line& line) { session.SetWatchdog(line.IsOn(0)); }},
     {"shot FILE.png",
      [](Session& session, const Line& line) { session.Screen().Capture().SavePng(line.arguments[0]); }},
     {"draw on|off", [](Session& session, const Line& line) { session.DrawEveryFrame(line.IsOn(0)); }},

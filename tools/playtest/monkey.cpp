@@ -92,10 +92,16 @@ class Monkey {
   void Steer() { Press(chance.Value() < 0.5f ? Key::Left : Key::Right); }
   void Tilt() { session.Feed(TiltEvent{chance.Range(-kSteepestTilt, kSteepestTilt)}); }
   /// Lets countdowns and cut scenes reach their end now and then. In a run it goes on to do nothing but steer for a
-  /// while, or every run would end at the pause menu and none in a crash.
+  /// while, or every run would end at the pause menu and none in a crash. An autopilot steers for it.
   void Idle() {
     WaitUpTo(kLongestIdle);
-    while (!HasReached(session.Now(), end) && IsRiding() && chance.Value() > kImpatience) Steer();
+    while (!HasReached(session.Now(), end) && IsRiding() && chance.Value() > kImpatience) {
+      if (session.HasAutopilot()) {
+        WaitUpTo(kLongestPause);
+      } else {
+        Steer();
+      }
+    }
   }
 
   static bool IsRiding() {

@@ -92,6 +92,7 @@ void Session::RunFrame() {
   device::Device::Current().publisher.AwaitListeners();
   if (App::IsQuitting()) Quit();
   log.RequireNoError();
+  if (watchdog) watchdog->Check(seconds);
 }
 
 void Session::RunFor(float seconds) {
@@ -111,6 +112,11 @@ void Session::Quit() {
 void Session::SetAutopilot(bool on) {
   autopilot.reset();
   if (on) autopilot.emplace();
+}
+
+void Session::SetWatchdog(bool on) {
+  watchdog.reset();
+  if (on) watchdog.emplace();
 }
 
 Display& Session::Screen() {

@@ -12,6 +12,7 @@
 #include "engine/runtime/display.h"
 #include "options.h"
 #include "stats.h"
+#include "watchdog.h"
 
 namespace playtest {
 
@@ -56,6 +57,8 @@ class Session {
   void DrawEveryFrame(bool on) { drawsEveryFrame = on; }
 
   void SetAutopilot(bool on);
+  bool HasAutopilot() const { return autopilot.has_value(); }
+  void SetWatchdog(bool on);
 
   const LogRecord& GameLog() const { return log; }
   /// Chance for the script's own use, which leaves the game's random numbers alone.
@@ -72,6 +75,7 @@ class Session {
   dravik::Game game;
   std::optional<engine::Display> display;
   std::optional<Autopilot> autopilot;
+  std::optional<Watchdog> watchdog;
   engine::RandomStream chance;
   Stats stats;
   double now = 0;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -61,6 +62,8 @@ class File {
 
 fs::path folderPath;
 std::optional<File> lock;
+/// What could not be written yet, by file name.
+std::map<std::string, std::string> unsaved;
 
 void SetAside(const fs::path& file, std::string_view reason) {
   std::error_code error;
@@ -72,6 +75,20 @@ void SetAside(const fs::path& file, std::string_view reason) {
   } else {
     Log::Warning("{} cannot be read ({}); it was set aside as {}", file.string(), reason, aside.filename().string());
   }
+}
+
+bool Replace(std::string_view name, std::string_view bytes) {
+  const fs::path path = folderPath / name;
+  const fs::path draft = path.string() + ".new";
+  const File file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.IsOpen() || !file.WriteAll(bytes) || !file.Flush() || rename(draft.c_str(), path.c_str()) != 0) {
+    Log::Error("{} could not be saved and stays as it was: {}", path.string(), std::strerror(errno));
+    unlink(draft.c_str());
+    return false;
+  }
+  // The rename only survives a power cut once the folder itself has been flushed.
+  File(folderPath, O_RDONLY | O_DIRECTORY).Flush();
+  return true;
 }
 
 }  // namespace
@@ -105,6 +122,7 @@ void DataFolder::Open(const fs::path& folder) {
 void DataFolder::Close() {
   lock.reset();
   folderPath.clear();
+  unsaved.clear();
 }
 
 bool DataFolder::IsOpen() { return lock.has_value(); }
@@ -129,17 +147,13 @@ bool DataFolder::Read(std::string_view name, const std::function<void(std::strin
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
   if (!IsOpen()) return false;
-  const fs::path path = folderPath / name;
-  const fs::path draft = path.string() + ".new";
-  const File file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!file.IsOpen() || !file.WriteAll(bytes) || !file.Flush() || rename(draft.c_str(), path.c_str()) != 0) {
-    Log::Error("{} could not be saved and stays as it was: {}", path.string(), std::strerror(errno));
-    unlink(draft.c_str());
-    return false;
-  }
-  // The rename only survives a power cut once the folder itself has been flushed.
-  File(folderPath, O_RDONLY | O_DIRECTORY).Flush();
-  return true;
+  // Or a purchase made while the disk was full would be paid for once there is room again, and never saved.
+  unsaved.erase(std::string(name));
+  std::erase_if(unsaved, [](const auto& file) { return Replace(file.first, file.second); });
+
+  if (Replace(name, bytes)) return true;
+  unsaved.emplace(name, bytes);
+  return false;
 }
 
 }  // namespace engine

@@ -31,7 +31,8 @@ class DataFolder {
   /// read or `parse` throws DamagedFile: then it has been set aside as NAME.corrupt.
   static bool Read(std::string_view name, const std::function<void(std::string_view bytes)>& parse);
 
-  /// Writes beside the file, flushes and renames. On failure it logs an error and the old file stays as it was.
+  /// Writes beside the file, flushes and renames. On failure it logs an error and the old file stays as it was;
+  /// the bytes are then tried again before each later write.
   static bool Write(std::string_view name, std::string_view bytes);
 };
 

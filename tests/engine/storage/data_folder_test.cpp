@@ -27,6 +27,15 @@ TEST(DataFolder, AFailedWriteLeavesTheOldFile) {
   EXPECT_EQ(folder.Bytes("save"), "newer");
 }
 
+TEST(DataFolder, WhatAFullDiskRefusedIsSavedWithTheNextWrite) {
+  const TemporaryDataFolder folder;
+  std::filesystem::create_symlink("/dev/full", folder.path / "hover.new");
+  ASSERT_FALSE(DataFolder::Write("hover", "bought"));
+
+  EXPECT_TRUE(DataFolder::Write("wallet", "paid"));
+  EXPECT_EQ(folder.Bytes("hover"), "bought");
+}
+
 TEST(DataFolder, EveryDamagedFileIsKept) {
   const TemporaryDataFolder folder;
   EXPECT_FALSE(DataFolder::Read("save", Refuse));

@@ -1,0 +1,11 @@
+# A short share of scripts/soak, for a newcomer and a rich player; and its watchdog barks when it should.
+source "$(dirname "$0")/checks.sh"
+
+check 0 "nothing went wrong" scripts/soak -b "$bin/playtest" -j 1 -m 3 1 2
+
+check 1 "time has stood still" "$bin/playtest" - <<'END'
+include tests/scenarios/steps/power_run.steps
+watchdog on
+set timescale 0
+wait 3
+END
