@@ -31,8 +31,8 @@ Settings& Settings::Current() {
 }
 
 void Settings::Apply(const Node& map) {
-  map.AllowKeys({"online", "apiLevel", "permissions", "video", "videoEnding", "interstitial", "exitAd", "crossPromo",
-                 "signIn", "installedApps", "connectivityAddress", "adImageAddress", "moreGamesAddress",
+  map.AllowKeys({"platform", "online", "apiLevel", "permissions", "video", "videoEnding", "interstitial", "exitAd",
+                 "crossPromo", "signIn", "installedApps", "connectivityAddress", "adImageAddress", "moreGamesAddress",
                  "ratingAddress"});
   const auto read = [&map](std::string_view key, auto& setting) { setting = map.Get(key, setting); };
   read("online", online);
@@ -45,6 +45,7 @@ void Settings::Apply(const Node& map) {
   read("adImageAddress", adImageAddress);
   read("moreGamesAddress", moreGamesAddress);
   read("ratingAddress", ratingAddress);
+  ReadEither(map["platform"], "macOS", "android", isMacDesktop);
   ReadEither(map["permissions"], "granted", "missing", permissionsGranted);
   ReadEither(map["videoEnding"], "completed", "closed", videoCompletes);
   ReadEither(map["signIn"], "succeeds", "fails", signInSucceeds);

@@ -18,6 +18,7 @@ struct Settings {
   void Apply(const engine::Node& map);
   void Set(const std::string& key, const std::string& value);
 
+  bool isMacDesktop = false;
   bool online = true;
   int apiLevel = 0;
   bool permissionsGranted = true;

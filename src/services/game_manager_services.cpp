@@ -8,6 +8,8 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
 #include "meta/home/counted_hovers.h"
+#include "meta/home/rating.h"
+#include "meta/menus/menu_system.h"
 #include "services/games/gp_android.h"
 
 namespace dravik {
@@ -56,7 +58,8 @@ void GameManager::ReportToGamesService() {
 Routine GameManager::DelayRateUs() {
   co_await Seconds(kRateUsDelay);
   if (Persistent::deathCountForRateUs <= 1 || !Persistent::willShowRateUs) co_return;
-  if (Prefs::GetBool("Rated") || !Prefs::GetBool("RateLater", true)) co_return;
+  // With no screen on view a run has started meanwhile, and the prompt waits for the next return.
+  if (!MayAskForRating() || !menuSystem->CurrentScreen()) co_return;
   Persistent::deathCountForRateUs = 0;
   Persistent::willShowRateUs = false;
   UIShowRateUsPop();

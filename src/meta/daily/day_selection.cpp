@@ -11,8 +11,6 @@
 namespace dravik {
 namespace {
 
-constexpr float kFade = 0.5f;
-
 void Unlock(Button& button) {
   button.SetEnabled(true);
   // The first picture is the button's own; the next two show that the day is open.
@@ -38,7 +36,7 @@ void DayButtons::Describe(Type<DayButtons>& type) {
 
 void DayButtons::TransitionToHome() {
   MenuSystem& menus = *GameManager::MenuSystem();
-  menus.ShowScreen(menus.GetScreen("MainMenu"), kFade);
+  menus.ShowScreen(menus.GetScreen("MainMenu"), MenuSystem::kFade);
 }
 
 void DaySelector::Describe(Type<DaySelector>& type) {

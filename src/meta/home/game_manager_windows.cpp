@@ -4,17 +4,14 @@
 #include "engine/runtime/app.h"
 #include "engine/scene/type.h"
 #include "engine/storage/prefs.h"
+#include "hero/player_control.h"
+#include "meta/home/rating.h"
 #include "meta/menus/menu_screen.h"
 #include "meta/menus/menu_system.h"
+#include "services/sdk/vsdk_admob.h"
 #include "services/vad.h"
 
 namespace dravik {
-namespace {
-
-constexpr std::string_view kRatedKey = "Rated";
-constexpr std::string_view kRateLaterKey = "RateLater";
-
-}  // namespace
 
 void GameManager::DescribeWindows(Type<GameManager>& type) {
   type.Field("mainMenuBackgroundGo", &GameManager::mainMenuBackgroundGo);
@@ -54,7 +51,7 @@ void GameManager::UIShowRateUsPop() { menuSystem->ShowScreen(rateUsMenu, kScreen
 void GameManager::ButtonRateUsOK() {
   Prefs::SetBool(kRatedKey, true);
   ButtonRateUsNever();
-  device::OpenLink(device::Settings::Current().ratingAddress);
+  device::OpenLink(device::Settings::Current().ratingAddress + VSDKAdmob::Util::getGamePackage());
 }
 
 void GameManager::ButtonRateUsLater() {
@@ -82,6 +79,10 @@ void GameManager::DonotQuitGame() {
 
 void GameManager::QuitGame() { App::Quit(); }
 
-void GameManager::ShowControlSetup() { mainMenuBackgroundGo->SetActive(false); }
+void GameManager::ShowControlSetup() {
+  if (!device::Settings::Current().isMacDesktop) return mainMenuBackgroundGo->SetActive(false);
+  OnStartGamePressed();
+  player->SetCarSpeed();
+}
 
 }  // namespace dravik

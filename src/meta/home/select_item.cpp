@@ -19,8 +19,10 @@ constexpr float kStepDelay = 0.5f;
 void SelectItem::Describe(Type<SelectItem>& type) {
   type.Field("items", &SelectItem::items).Required();
   type.Field("homeNextImage", &SelectItem::homeNextImage).Field("homePreviousImage", &SelectItem::homePreviousImage);
+  type.Field("nextImage", &SelectItem::nextImage).Field("previousImage", &SelectItem::previousImage);
   type.Field("stepButtons", &SelectItem::stepButtons).State("selectionIndex", &SelectItem::selectionIndex);
-  type.Property("activePavoName", &SelectItem::RiddenHover);
+  type.Property("activePavoName", &SelectItem::RiddenHover).Property("SelectionIndex", &SelectItem::SelectionIndex);
+  type.Method("Items", &SelectItem::Items).Method("VehicleCount", &SelectItem::VehicleCount);
   type.Method("SelectActivePavo", &SelectItem::SelectActivePavo).Method("EnableItem", &SelectItem::EnableItem);
   type.Method("DisableItem", &SelectItem::DisableItem).Method("SelectPlayerItem", &SelectItem::SelectPlayerItem);
   type.Method("ButtonNext", &SelectItem::ButtonNext).Method("ButtonPrevious", &SelectItem::ButtonPrevious);
@@ -115,8 +117,13 @@ void SelectItem::Step(int direction) {
 
 void SelectItem::ShowNeighbours() {
   stepButtons->SetActive(OwnedCount() > 1);
-  homeNextImage->SetPicture(items[Neighbour(1)]->Thumb());
-  homePreviousImage->SetPicture(items[Neighbour(-1)]->Thumb());
+  const auto show = [this](Ref<Image> thumbnail, int direction) {
+    if (thumbnail) thumbnail->SetPicture(items[Neighbour(direction)]->Thumb());
+  };
+  show(homeNextImage, 1);
+  show(nextImage, 1);
+  show(homePreviousImage, -1);
+  show(previousImage, -1);
 }
 
 void SelectItem::HideItems() {

@@ -55,6 +55,9 @@ class SelectItem final : public Component {
   std::vector<Ref<StoreItem>> items;
   Ref<Image> homeNextImage;
   Ref<Image> homePreviousImage;
+  /// A second pair of thumbnails, which a carousel may do without.
+  Ref<Image> nextImage;
+  Ref<Image> previousImage;
   /// Shown only when there is another hover to step to.
   Ref<SceneObject> stepButtons;
   int selectionIndex = 0;

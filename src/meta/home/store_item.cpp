@@ -25,7 +25,8 @@ void StoreItem::Describe(Type<StoreItem>& type) {
   type.Method("SetActivePavoName", &StoreItem::SetActivePavoName).Method("RentThisPavo", &StoreItem::RentThisPavo);
   type.Method("PurchaseThisPavo", &StoreItem::PurchaseThisPavo).Method("BonusGiftPavo", &StoreItem::BonusGiftPavo);
   type.Method("ExitStoreAndStartGame", &StoreItem::ExitStoreAndStartGame);
-  type.Method("MakeThisBonusCar", &StoreItem::MakeThisBonusCar);
+  type.Method("MakeThisBonusCar", &StoreItem::MakeThisBonusCar).Method("GetUsesLeft", &StoreItem::GetUsesLeft);
+  type.Property("ObjectName", &StoreItem::ObjectName);
 }
 
 int StoreItem::GetUsesLeft() const { return Prefs::GetInt(UsesKey(objectName)); }

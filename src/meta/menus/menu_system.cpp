@@ -10,6 +10,9 @@ using Direction = MenuScreen::TransitionDirection;
 void MenuSystem::Describe(Type<MenuSystem>& type) {
   type.Field("hud", &MenuSystem::hud)
       .Property("CurrentScreen", &MenuSystem::CurrentScreen)
+      .Property("HUD", &MenuSystem::HUD)
+      .State("screenHistory", &MenuSystem::screenHistory)
+      .Method("GetScreen", &MenuSystem::GetScreen)
       .Method("Open", &MenuSystem::Open)
       .Method("Close", &MenuSystem::Close);
 }

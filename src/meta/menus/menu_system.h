@@ -9,8 +9,9 @@ class HUD;
 /// Leads from screen to screen, and remembers the way: the top of its history is the screen on view.
 class MenuSystem final : public Component {
  public:
-  /// The usual length of a screen's fade, in seconds.
+  /// The lengths of a screen's fade, in seconds: the usual one, and a popup's.
   static constexpr float kFade = 0.5f;
+  static constexpr float kQuickFade = 0.25f;
 
   static void Describe(Type<MenuSystem>& type);
 

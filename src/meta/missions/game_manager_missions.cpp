@@ -9,11 +9,6 @@
 #include "meta/store/armor_database.h"
 
 namespace dravik {
-namespace {
-
-constexpr float kQuickScreenFade = 0.25f;
-
-}  // namespace
 
 void GameManager::DescribeMissions(Type<GameManager>& type) {
   type.Field("homeScreenMissionItem", &GameManager::homeScreenMissionItem);
@@ -29,7 +24,7 @@ void GameManager::DescribeMissions(Type<GameManager>& type) {
 void GameManager::PopulateHomeScreenMission() { homeScreenMissionItem->ShowActiveMission(); }
 
 void GameManager::ShowSkipObjectivePop() {
-  menuSystem->ShowScreen(skipObjectivesMenu, kQuickScreenFade);
+  menuSystem->ShowScreen(skipObjectivesMenu, MenuSystem::kQuickFade);
   const ArmorLevel* wanted = homeScreenMissionItem->WantedHover();
   const ArmorLevel hover = wanted ? *wanted : ArmorLevel();
   skipObjectivesMenu->Get<ClickablePopup>()->Show(

@@ -46,6 +46,14 @@ void MissionControl::Describe(Type<MissionControl>& type) {
   type.State("availableMissions", &MissionControl::availableMissions);
   type.State("activeMission", &MissionControl::activeMission).State("_activeMission", &MissionControl::_activeMission);
   type.State("availableObjectives", &MissionControl::availableObjectives);
+  type.State("objectiveDistance", &MissionControl::objectiveDistance);
+  type.State("objectiveCoins", &MissionControl::objectiveCoins)
+      .State("objectiveHover", &MissionControl::objectiveHover);
+  type.Method("GetActiveMissionData", &MissionControl::GetActiveMissionData);
+  type.Method("GetActiveMission", &MissionControl::GetActiveMission);
+  type.Method("GetAllMissions", &MissionControl::GetAllMissions);
+  type.Method("GetCompletedMissions", &MissionControl::GetCompletedMissions);
+  type.Method("ConsumeObjectiveReward", &MissionControl::ConsumeObjectiveReward);
   type.Method("Setup", &MissionControl::Setup).Method("SubmitDistance", &MissionControl::SubmitDistance);
   type.Method("SubmitCoins", &MissionControl::SubmitCoins).Method("SubmitHover", &MissionControl::SubmitHover);
   type.Method("CheckForNewMision", &MissionControl::CheckForNewMision);

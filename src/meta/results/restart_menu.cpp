@@ -52,10 +52,12 @@ void RestartMenu::Describe(Type<RestartMenu>& type) {
       .Method("ShowRevive", &RestartMenu::ShowRevive)
       .Method("ShowFreeRevive", &RestartMenu::ShowFreeRevive)
       .Method("ButtonReviveWithCoins", &RestartMenu::ButtonReviveWithCoins)
+      .Method("RunClock", &RestartMenu::RunClock)
       .Method("AutoReviveVideoAd", &RestartMenu::AutoReviveVideoAd)
       .Method("ButtonCloseReviveWindow", &RestartMenu::ButtonCloseReviveWindow)
       .Method("ShowRestartWindow", &RestartMenu::ShowRestartWindow)
       .Method("PurchaseNextHover", &RestartMenu::PurchaseNextHover)
+      .Method("IsSameTrippleDate", &RestartMenu::IsSameTrippleDate)
       .Method("ShowDoubleCreditsWindow", &RestartMenu::ShowDoubleCreditsWindow)
       .Method("ButtonCloseDoubleWindow", &RestartMenu::ButtonCloseDoubleWindow)
       .Method("AnimateDoubleCredits", &RestartMenu::AnimateDoubleCredits)
@@ -122,7 +124,7 @@ void RestartMenu::SetupReviveUI() {
   ShowRevive();
   const bool runsClock = GameManager::TotalCredits() >= ReviveCoinCost::Amount() || IsVideoReady();
   clockGroup->SetActive(runsClock);
-  if (runsClock) Restart(timerEnum, RunClock());
+  if (runsClock) RunClock();
 }
 
 void RestartMenu::ShowRevive() {
@@ -130,7 +132,9 @@ void RestartMenu::ShowRevive() {
   FadeIn(*reviveWindow);
 }
 
-Routine RestartMenu::RunClock() {
+void RestartMenu::RunClock() { Restart(timerEnum, CountDownOffer()); }
+
+Routine RestartMenu::CountDownOffer() {
   for (int left = kClockSeconds - 1; left >= 0; --left) {
     textTimer->SetNumber(left);
     SoundManager::PlaySfx("ClockTick");

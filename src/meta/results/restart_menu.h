@@ -27,6 +27,7 @@ class RestartMenu final : public MenuScreen {
   void SetupReviveUI();
   void ShowRevive();
   void ShowFreeRevive();
+  void RunClock();
   /// Pays, counts, doubles the price and revives; once for each offer.
   void ButtonReviveWithCoins();
   void AutoReviveVideoAd();
@@ -57,7 +58,7 @@ class RestartMenu final : public MenuScreen {
   void Enter(Stage next);
   void FadeIn(SceneObject& window);
   void ChooseOffer();
-  Routine RunClock();
+  Routine CountDownOffer();
 
   void ShowMissions();
   void ShowDistances();

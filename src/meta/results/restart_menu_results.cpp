@@ -2,8 +2,8 @@
 #include "core/helpers/persistent.h"
 #include "core/level/level_manager.h"
 #include "core/tween/simple_tweener.h"
-#include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
+#include "meta/home/rating.h"
 #include "meta/missions/mission_control.h"
 #include "meta/missions/mission_item.h"
 #include "meta/popups/clickable_popup.h"
@@ -39,8 +39,7 @@ const ArmorLevel* AffordableNextHover() {
 }
 
 void MarkRateUsIfDue() {
-  if (Persistent::deathCountForRateUs > 1 && RunDistance() > kRateUsDistance && !Prefs::GetBool("Rated", false) &&
-      Prefs::GetBool("RateLater", true)) {
+  if (Persistent::deathCountForRateUs > 1 && RunDistance() > kRateUsDistance && MayAskForRating()) {
     Persistent::willShowRateUs = true;
   }
 }

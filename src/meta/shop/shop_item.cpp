@@ -20,7 +20,8 @@ void ShopItem::Describe(Type<ShopItem>& type) {
   type.Field("ownByDefault", &ShopItem::ownByDefault).Property("Count", &ShopItem::Count, &ShopItem::SetCount);
   type.Method("TryPurchase", &ShopItem::TryPurchase).Method("RemoveFromInventory", &ShopItem::RemoveFromInventory);
   type.Method("OnGameStarted", &ShopItem::OnGameStarted).Method("OnActivated", &ShopItem::OnActivated);
-  type.Method("Apply", &ShopItem::Apply);
+  type.Method("Apply", &ShopItem::Apply).Property("IsOwned", &ShopItem::IsOwned);
+  type.Method("CanAfford", &ShopItem::CanAfford).Method("IsInventoryFull", &ShopItem::IsInventoryFull);
 }
 
 int ShopItem::Count() const { return Prefs::GetInt(itemID); }
@@ -47,6 +48,7 @@ void ShopItem::SetCount(int count) { Prefs::SetInt(itemID, count); }
 void ShipSkin::Describe(Type<ShipSkin>& type) {
   type.Base<ShopItem>().Field("shipModel", &ShipSkin::shipModel).Required();
   type.Method("SetAsActiveSkin", &ShipSkin::SetAsActiveSkin).Method("SetTempModel", &ShipSkin::SetTempModel);
+  type.Property("IsActiveSkin", &ShipSkin::IsActiveSkin);
 }
 
 bool ShipSkin::IsActiveSkin() const { return Prefs::GetString(kActiveSkinKey, kFirstSkin) == itemID; }

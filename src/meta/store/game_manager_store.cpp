@@ -2,6 +2,7 @@
 #include "core/gstrings.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/type.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "hero/camera/cam_follow.h"
@@ -15,7 +16,6 @@
 namespace dravik {
 namespace {
 
-constexpr float kQuickScreenFade = 0.25f;
 constexpr float kBankDelay = 0.5f;
 
 }  // namespace
@@ -63,7 +63,7 @@ void GameManager::StoreWeaponSection(Ref<Toggle> toggle) {
 }
 
 void GameManager::ShowNotEnoughCoinsPop() {
-  menuSystem->ShowScreen(InsufficientCoinMenu, kQuickScreenFade);
+  menuSystem->ShowScreen(InsufficientCoinMenu, MenuSystem::kQuickFade);
   Start(BringInNotEnoughCoinsPop());
 }
 
@@ -80,8 +80,11 @@ void GameManager::HideNotEnoughCoinsPop() {
 
 void GameManager::HideNotEnoughtPopOpenBank() {
   InsufficientCoinMenu->Get<Animator>()->SetBool(GStrings::COME, false);
-  menuSystem->GoBack(kQuickScreenFade);
-  Schedule("UIOpenBank", kBankDelay);
+  menuSystem->GoBack(MenuSystem::kQuickFade);
+  Tweens::Wait(*this, kBankDelay).OnComplete([this] {
+    // The store is back before the bank comes, and a run may have been started from it.
+    if (menuSystem->CurrentScreen()) UIOpenBank();
+  });
 }
 
 void GameManager::SaveWeapon(const Weapon& weapon) { HealthManager::instance->weaponDatabase->SaveWeapons(weapon); }

@@ -57,8 +57,9 @@ void StoreMenu::Show(float fade, TransitionDirection direction, Callback callbac
   SetupArmorItems();
   SetupWeaponItems();
 
-  // Switching the toggle on reports it through its binding; when it is on already, nothing would.
-  if (toggleArmor->IsOn()) {
+  // Switching the toggle on reports it through its binding. Whoever comes back from the bank finds the section they
+  // left.
+  if (toggleArmor->IsOn() || direction == TransitionDirection::Back) {
     GameManager::instance->StoreCraftSection(toggleArmor);
   } else {
     toggleArmor->SetOn(true);
