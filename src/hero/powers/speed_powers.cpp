@@ -1,6 +1,7 @@
 #include "hero/powers/speed_powers.h"
 
 #include "core/game_manager.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/scene/type.h"
 #include "hero/invincible_looks.h"
 #include "hero/player_control.h"
@@ -66,11 +67,13 @@ void SlowMotion::Describe(Type<SlowMotion>& type) {
       .Field("speedFactor", &SlowMotion::speedFactor)
       .Field("duration", &SlowMotion::duration)
       .Field("fadeTime", &SlowMotion::fadeTime)
-      .Field("creditBonus", &SlowMotion::creditBonus);
+      .Field("creditBonus", &SlowMotion::creditBonus)
+      .Field("fx", &SlowMotion::fx);
 }
 
 void SlowMotion::ApplyPowerup() {
   AnnounceWithBonus(creditBonus, duration, fadeTime);
+  if (fx) fx->Play();
   tween = GameManager::Player()->TweenSpeedMultiplier(speedFactor, fadeTime);
   tween->OnCompleted([this] {
     tween = GameManager::Player()->TweenSpeedMultiplier(1, fadeTime);
@@ -80,6 +83,7 @@ void SlowMotion::ApplyPowerup() {
 
 void SlowMotion::Cancel() {
   if (!tween) return;
+  if (fx) fx->Stop();
   SimpleTweener::RemoveTween(std::exchange(tween, {}));
   GameManager::Player()->SetSpeedMultiplier(1);
 }

@@ -34,6 +34,7 @@ class SlowMotion final : public Powerup {
   float duration = 2;
   float fadeTime = 0.4f;
   int creditBonus = 200;
+  Ref<ParticleEmitter> fx;
   std::shared_ptr<SimpleTween::Tween> tween;
 };
 
