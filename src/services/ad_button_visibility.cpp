@@ -29,10 +29,11 @@ void AdButtonVisibility::OnEnabled() {
 }
 
 void AdButtonVisibility::OnFocusChanged(bool hasFocus) {
-  if (hasFocus && button) SetColor();
+  if (hasFocus) SetColor();
 }
 
 void AdButtonVisibility::SetColor() {
+  if (!button) return;
   const bool isReady = VAD::instance->IsVideoAvailable();
   const auto look = [isReady](Color active) { return isReady ? active : Halved(active); };
   button->SetInteractable(isReady);

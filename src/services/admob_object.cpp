@@ -8,7 +8,9 @@
 
 namespace dravik {
 
-void AdmobObject::Describe(Type<AdmobObject>& type) { type.Method("AskPermission", &AdmobObject::AskPermission); }
+void AdmobObject::Describe(Type<AdmobObject>& type) {
+  type.Method("AskPermission", &AdmobObject::AskPermission).Method("onAskPermission", &AdmobObject::onAskPermission);
+}
 
 void AdmobObject::OnStarted() {
   instance = this;

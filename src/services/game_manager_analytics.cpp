@@ -34,7 +34,12 @@ void GameManager::DescribeAnalytics(Type<GameManager>& type) {
       .Method("TDLog_End_Run", &GameManager::TDLog_End_Run)
       .Method("TDLog_DailyBonus", &GameManager::TDLog_DailyBonus)
       .Method("TDLog_MissionClaim", &GameManager::TDLog_MissionClaim)
-      .Method("TDLog_uploadEventsTD", &GameManager::TDLog_uploadEventsTD);
+      .Method("TDLog_uploadEventsTD", &GameManager::TDLog_uploadEventsTD)
+      .Method("TDLog_Game_Session", &GameManager::TDLog_Game_Session)
+      .Method("TDLog_Run_End_Revive", &GameManager::TDLog_Run_End_Revive)
+      .Method("TDLog_Ads", &GameManager::TDLog_Ads)
+      .Method("TDLog_Run", &GameManager::TDLog_Run)
+      .Method("TDLog_Game_Pause", &GameManager::TDLog_Game_Pause);
 }
 
 void GameManager::TDLog_Homescreen(const std::string& action) {

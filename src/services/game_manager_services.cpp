@@ -44,6 +44,7 @@ void GameManager::ReportToGamesService() {
   GPAndroid::ReportScore(games.distanceLeaderboard, record);
   GPAndroid::ReportScore(games.coinsLeaderboard, TotalCredits());
 
+  // In the order of the achievements' ids.
   const bool earned[] = {
       record >= kDistanceGoal,         WasUsed("headStartCount") && WasUsed("pumyCount") && WasUsed("helmetCount"),
       ReachedGoal("helmetCount"),      ReachedGoal("PlayerReviveCount"),

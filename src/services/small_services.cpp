@@ -2,8 +2,14 @@
 
 #include "device/activity.h"
 #include "engine/runtime/app.h"
+#include "engine/scene/type.h"
 
 namespace dravik {
+
+void Permissions::Describe(Type<Permissions>& type) {
+  type.Method("TDLog_Firstlaunch_Splash_Screen", &Permissions::TDLog_Firstlaunch_Splash_Screen)
+      .Method("TDLog_Firstlaunch_User", &Permissions::TDLog_Firstlaunch_User);
+}
 
 void Permissions::OnCreated() { App::SetKeepsScreenAwake(true); }
 

@@ -7,6 +7,8 @@ namespace dravik {
 /// Keeps the screen awake.
 class Permissions final : public Component {
  public:
+  static void Describe(Type<Permissions>& type);
+
   // Events that are no longer sent.
   void TDLog_Firstlaunch_Splash_Screen(int) {}
   void TDLog_Firstlaunch_User(int) {}

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/scene/type.h"
 #include "meta/bank/bank_quota.h"
+#include "meta/home/store_item.h"
 #include "meta/popups/not_connected.h"
 #include "services/reward_data.h"
 #include "services/sdk/vostrel_sdk.h"
@@ -26,6 +27,7 @@ void VAD::Describe(Type<VAD>& type) {
       .Property("IsVideoAvailable", &VAD::IsVideoAvailable)
       .Property("IsInterstitialAvaialble", &VAD::IsInterstitialAvaialble)
       .Property("IsCrossPromoReady", &VAD::IsCrossPromoReady)
+      .Property("GetUserSessionCount", &VAD::GetUserSessionCount)
       .Method("ShowVideoAd", &VAD::ShowVideoAd)
       .Method("ShowBankCoinVideo", &VAD::ShowBankCoinVideo)
       .Method("ShowBoostModeAd", &VAD::ShowBoostModeAd)
@@ -37,6 +39,7 @@ void VAD::Describe(Type<VAD>& type) {
       .Method("OnVideoError", &VAD::OnVideoError)
       .Method("RestartGame", &VAD::RestartGame)
       .Method("SetForRestart", &VAD::SetForRestart)
+      .Method("SetListener", &VAD::SetListener)
       .Method("CancelReward", &VAD::CancelReward)
       .Method("RateUs", &VAD::RateUs);
 }
@@ -81,7 +84,7 @@ void VAD::ShowWeaponVideo(const Weapon& weapon) {
 }
 
 void VAD::ShowBankCoinVideo() {
-  const std::string now = VOSTRELSDK::Util::getCurrentDate() + " " + VOSTRELSDK::Util::getCurrentTime();
+  const std::string now = BankQuota::Now();
   if (now == " " || BankQuota::VideosLeft(now) == 0 || !IsVideoAvailable()) {
     GameManager::instance->ShowNoBankVideoPop();
     return;

@@ -16,6 +16,12 @@ constexpr int kLastLevelWithoutRuntimePermissions = 22;
 
 void VSDK::Describe(Type<VSDK>& type) {
   type.Field("isRewardOn", &VSDK::isRewardOn)
+      .Property("IsPermissionRequired", &VSDK::IsPermissionRequired)
+      .Property("HasAllPermissionsGranted", &VSDK::HasAllPermissionsGranted)
+      .Property("GetSDKLevel", &VSDK::GetSDKLevel)
+      .Property("isCampaignsAvailable", &VSDK::isCampaignsAvailable)
+      .Property("getCampaignsResponse", &VSDK::getCampaignsResponse)
+      .Method("onWinnerDeclared", &VSDK::onWinnerDeclared)
       .Method("MakeReady", &VSDK::MakeReady)
       .Method("TDLogEvent", &VSDK::TDLogEvent)
       .Method("checkIsUserWinner", &VSDK::checkIsUserWinner)

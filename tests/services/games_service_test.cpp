@@ -1,5 +1,8 @@
+#include "engine/render/picture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "services/games/gp_android.h"
+#include "services/games/leaderboard_view.h"
 #include "support/device_test.h"
 
 namespace dravik {
@@ -46,6 +49,37 @@ TEST_F(GamesServiceTest, ANameFromTheServiceIsNotTakenForMarkup) {
 
   const auto widthOf = [](const char* name) { return Scene::Find(name)->Get<Label>()->FitSize({0, 40}).x; };
   EXPECT_GT(widthOf("TextName"), 2 * widthOf("Bare")) << "the tags take room, as letters do";
+}
+
+TEST_F(GamesServiceTest, IncrementsUnlockAnAchievementOnlyWhileSignedIn) {
+  const auto savedState = [] { return GamesRecords::Load().FindAchievement(kFeat)->state; };
+  GPAndroid::IncrementAchievement(kFeat, 1);
+  SignIn();
+  GPAndroid::IncrementAchievement(kFeat, -1);
+  EXPECT_EQ(savedState(), Achievement::State::Revealed);
+  GPAndroid::IncrementAchievement(kFeat, std::numeric_limits<int>::max());
+  EXPECT_EQ(savedState(), Achievement::State::Unlocked);
+}
+
+TEST_F(GamesServiceTest, ADisabledRowIsEmpty) {
+  Load(R"(
+    Networks: {components: {ChartBoostControl: , UAd: }}
+    Board:
+      components: {GameCenterLogin: , GameCenterControl: {rows: [Row], defaulttexture: icons/friend}}
+      children:
+        Row:
+          components: {LeaderboardItem: , LeaderBoardRow: {rank: Rank, playerName: Name, score: Score, avatar: Avatar}}
+          children:
+            Rank: {label: {text: "1"}}
+            Name: {label: {text: Pumo}}
+            Score: {label: {text: "300"}}
+            Avatar: {image: {picture: icons/friend}})");
+  Frames(1);
+  const Ref<LeaderBoardRow> row = Scene::FindFirst<LeaderBoardRow>();
+  EXPECT_EQ(row->Name()->Text(), "Pumo");
+  row->Disable();
+  for (const Ref<Label>& label : {row->Rank(), row->Name(), row->Score()}) EXPECT_EQ(label->Text(), "");
+  EXPECT_FALSE(row->Avatar()->GetPicture());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/storage/prefs.h"
 #include "engine/time/calendar.h"
+#include "services/sdk/vostrel_sdk.h"
 
 namespace dravik {
 namespace {
@@ -27,6 +28,8 @@ Window WindowAt(std::string_view now) {
 int LeftAfter(int count) { return BankQuota::kVideosPerWindow - std::clamp(count, 0, BankQuota::kVideosPerWindow); }
 
 }  // namespace
+
+std::string BankQuota::Now() { return VOSTRELSDK::Util::getCurrentDate() + " " + VOSTRELSDK::Util::getCurrentTime(); }
 
 int BankQuota::VideosLeft(std::string_view now) {
   return WindowAt(now) == Window::Running ? LeftAfter(Prefs::GetInt(kCountKey)) : kVideosPerWindow;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace dravik {
@@ -10,6 +11,8 @@ class BankQuota {
  public:
   static constexpr int kVideosPerWindow = 5;
 
+  /// A lone blank when the SDK cannot tell.
+  static std::string Now();
   static int VideosLeft(std::string_view now);
   /// Begins a window with the full allowance, unless one is running.
   static void Begin(std::string_view now);

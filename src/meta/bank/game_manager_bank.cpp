@@ -6,7 +6,6 @@
 #include "meta/menus/menu_system.h"
 #include "meta/popups/popup.h"
 #include "meta/store/store_menu.h"
-#include "services/sdk/vostrel_sdk.h"
 
 namespace dravik {
 namespace {
@@ -27,7 +26,7 @@ void GameManager::DescribeBank(Type<GameManager>& type) {
 }
 
 void GameManager::UIOpenBank() {
-  const std::string now = VOSTRELSDK::Util::getCurrentDate() + " " + VOSTRELSDK::Util::getCurrentTime();
+  const std::string now = BankQuota::Now();
   BankQuota::Renew(now);
   SetBankVideoCountText(BankQuota::VideosLeft(now));
   menuSystem->ShowScreen(bankMenu, kScreenFade);

@@ -53,7 +53,9 @@ void GPAndroid::Describe(Type<GPAndroid>& type) {
       .Method("LoadPublicLeaderboard", &GPAndroid::LoadPublicLeaderboard)
       .Method("LoadFriendLeaderboard", &GPAndroid::LoadFriendLeaderboard)
       .Method("UnlockAchievement", &GPAndroid::UnlockAchievement)
-      .Method("RevealAchievement", &GPAndroid::RevealAchievement);
+      .Method("RevealAchievement", &GPAndroid::RevealAchievement)
+      .Method("CleanLbElements", &GPAndroid::CleanLbElements)
+      .Method("PopulateCustomLeaderBoard", &GPAndroid::PopulateCustomLeaderBoard);
 }
 
 void GPAndroid::Login() {
