@@ -17,6 +17,12 @@ JavaClassBody& JavaMachine::AddClass(std::string_view name) {
   return classes.try_emplace(std::string(name), name).first->second;
 }
 
+void JavaMachine::CountCall(std::string_view method) {
+  if (!current) return;
+  const std::lock_guard lock(current->countsLock);
+  ++current->callCounts[std::string(method)];
+}
+
 int JavaMachine::CallCount(std::string_view method) const {
   const std::lock_guard lock(countsLock);
   const auto found = callCounts.find(method);
@@ -26,12 +32,7 @@ int JavaMachine::CallCount(std::string_view method) const {
 bool JavaClass::Exists() const { return JavaMachine::current && JavaMachine::current->classes.contains(name); }
 
 JavaValue JavaClass::CallStatic(std::string_view method, const JavaArguments& arguments) const {
-  const JavaClassBody& body = Body();
-  {
-    const std::lock_guard lock(JavaMachine::current->countsLock);
-    ++JavaMachine::current->callCounts[std::string(method)];
-  }
-  return body.Call(method, arguments);
+  return Body().Call(method, arguments);
 }
 
 JavaValue JavaClass::StaticField(std::string_view field) const {

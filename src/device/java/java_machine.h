@@ -24,11 +24,14 @@ class JavaMachine {
 
   /// Finds the class if it has been added before.
   JavaClassBody& AddClass(std::string_view name);
-  /// How often static methods of this name have been called.
+  /// How often methods of this name, static or not, have been called.
   int CallCount(std::string_view method) const;
 
  private:
   friend class JavaClass;
+  friend class JavaObject;
+
+  static void CountCall(std::string_view method);
 
   static inline JavaMachine* current = nullptr;
 

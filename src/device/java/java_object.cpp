@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "device/java/java_machine.h"
+
 namespace device {
 
 JavaValue JavaObject::Call(std::string_view method, const JavaArguments& arguments) const {
+  JavaMachine::CountCall(method);
   const auto found = methods.find(method);
   if (found == methods.end()) throw JavaError(fmt::format("{} has no method {}", className, method));
   return found->second(arguments);
