@@ -62,7 +62,7 @@ void Audio::CueSources() {
 
   sources.ForEach([&](AudioSource& source) {
     if (source.state != AudioSource::State::Playing || source.Elapsed() < 0) return;
-    const float gain = source.volume * (source.group ? source.group->volume : 1);
+    const float gain = kMasterVolume * source.volume * (source.group ? source.group->volume : 1);
     Cue cue{source.take, source.clip.Pointer(), source.Position(), source.loops, !source.IsPlaying(), gain};
     if (source.falloff.y > 0) {
       const Vec3 place = source.Object().Position();

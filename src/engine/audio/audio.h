@@ -12,6 +12,9 @@ class AudioSource;
 /// Makes the audio sources heard. Until it is opened, the game runs silent.
 class Audio {
  public:
+  /// Leaves room for a blast, a voice and the music to sound together without reaching the limiter.
+  static constexpr float kMasterVolume = 0.85f;
+
   /// Logs a warning and stays closed when there is no sound device.
   static void OpenSpeakers();
   /// Mixes into a WAV file in place of the speakers. Throws when that cannot be done.

@@ -9,6 +9,10 @@ constexpr int kLongestHeldSamples = 6 * kSampleRate;
 /// Time enough for the library to glide down to silence; cutting a voice off would click.
 constexpr int kFadeFrames = 4;
 
+bool Covers(const Cue& heard, const Cue& other) {
+  return !other.loops && other.clip == heard.clip && other.position == heard.position && other.gain < 2 * heard.gain;
+}
+
 }  // namespace
 
 Mixer::Mixer() {
@@ -23,6 +27,11 @@ Mixer::Mixer() {
 }
 
 void Mixer::Play(const Cue& cue) {
+  if (!cue.hasEnded) {
+    if (std::ranges::any_of(cuesOfFrame, [&](const Cue& heard) { return Covers(heard, cue); })) return;
+    cuesOfFrame.push_back(cue);
+  }
+
   auto channel = std::ranges::find(channels, cue.take, &Channel::take);
   const bool starts = channel == channels.end();
   if (starts && !cue.hasEnded) channel = std::ranges::find(channels, false, &Channel::isBusy);
@@ -43,6 +52,7 @@ void Mixer::Play(const Cue& cue) {
 }
 
 void Mixer::EndFrame() {
+  cuesOfFrame.clear();
   for (Channel& channel : channels) {
     if (!channel.isBusy || channel.framesUncued++ == 0) continue;
     channel.take = 0;

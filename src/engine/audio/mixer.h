@@ -23,7 +23,8 @@ class Mixer {
  public:
   Mixer();
 
-  /// Starts the cue's take, or keeps it going. When all voices are busy it stays unheard.
+  /// Starts the cue's take, or keeps it going. It stays unheard when all voices are busy, and when it would only
+  /// double another: a row of obstacles that is wrecked at once would add up to a deafening blast.
   void Play(const Cue& cue);
   /// Fades out every take that was not cued since the last call.
   void EndFrame();
@@ -39,6 +40,7 @@ class Mixer {
 
   std::map<std::filesystem::path, SoundBuffer> buffers;
   std::array<Channel, 32> channels;
+  std::vector<Cue> cuesOfFrame;
 };
 
 }  // namespace engine

@@ -89,7 +89,8 @@ TEST_F(AudioTest, StreamedMusicIsHeardUnbrokenAcrossItsSeam) {
   const auto errorAtLatency = [&](std::size_t latency) {
     int worst = 0;
     for (std::size_t i = kSampleRate; i < mix.size(); ++i) {
-      worst = std::max(worst, std::abs(mix[i] - clip[(clip.size() - 2 * kSampleRate * 2 + i - latency) % clip.size()]));
+      const int expected = Audio::kMasterVolume * clip[(clip.size() - 2 * kSampleRate * 2 + i - latency) % clip.size()];
+      worst = std::max(worst, std::abs(mix[i] - expected));
       if (worst > 1000) break;
     }
     return worst;
@@ -115,6 +116,15 @@ TEST_F(AudioTest, NothingIsHeardWithoutFocusOrAfterAStop) {
   EXPECT_EQ(PeakBetween(0.5f, 1), 0);
   EXPECT_GT(PeakBetween(1, 1.5f), 1000);
   EXPECT_LE(PeakBetween(1.6f, 2), 1);
+}
+
+TEST_F(AudioTest, OneSoundFromManySourcesAtOnceIsNoLouder) {
+  Audio::OpenRecording(recording);
+  source.PlayClip(Asset<AudioClip>::Named("CarCrash"));
+  Run(1);
+  for (int i = 0; i < 6; ++i) Scene::Top().AddChild("Wreck").Add<AudioSource>().PlayClip(source.Clip());
+  Run(1);
+  EXPECT_NEAR(PeakBetween(1, 2), PeakBetween(0, 1), 100);
 }
 
 TEST_F(AudioTest, VoicesAreFreedForLaterSounds) {
