@@ -6,8 +6,10 @@
 #include "app/game.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
+#include "engine/content/project.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
+#include "engine/render/picture.h"
 #include "engine/runtime/app.h"
 #include "engine/runtime/display.h"
 #include "engine/runtime/runtime.h"
@@ -63,6 +65,7 @@ void Play(const std::string& dataFolder, bool fullscreen) {
 
   Audio::OpenSpeakers();
   game.Start();
+  window->SetIcon(Picture::Load(Project::File().Require("icon"))->SurfaceTexture()->Pixels());
   RunFrames(*window);
   Runtime::Quit();
 }

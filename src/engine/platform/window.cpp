@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/platform/controllers.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 namespace {
@@ -26,6 +29,14 @@ Window::Window(const std::string& title, bool fullscreen)
 }
 
 Window::~Window() = default;
+
+void Window::SetIcon(const Bitmap& icon) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.size.x, icon.size.y, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  std::ranges::copy(icon.pixels, static_cast<Bitmap::Pixel*>(surface->pixels));
+  SDL_SetWindowIcon(context.Handle(), surface);
+  SDL_FreeSurface(surface);
+}
 
 void Window::PollEvents() {
   SDL_Event event;

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Controllers;
+struct Bitmap;
 
 /// The game's resizable window. What the player does in it goes to `Input`.
 class Window {
@@ -16,6 +17,7 @@ class Window {
   Window(const std::string& title, bool fullscreen);
   ~Window();
 
+  void SetIcon(const Bitmap& icon);
   void PollEvents();
   /// Sleeps until something happens, for a fraction of a second at most.
   void WaitForEvents();
