@@ -23,6 +23,9 @@ bool IsUnderWay() { return GameManager::Player()->IsRiding(); }
 /// The tutorial slows and stops the world for its hints, and lets no harm come to the hero.
 bool IsInARun() { return IsUnderWay() && !GStrings::ShowTutorial; }
 
+/// A weapon's hint stops the world until its button is pressed.
+bool IsHintUp() { return GameManager::currenttutorialType != TutorialType::NONE; }
+
 bool IsBossThere() { return EnemyAI::instance && EnemyAI::instance->IsActiveAndEnabled(); }
 
 struct DeadEnd {
@@ -33,7 +36,8 @@ struct DeadEnd {
 };
 
 constexpr DeadEnd kDeadEnds[] = {
-    {"time has stood still in a run", 2, [] { return IsInARun() && Time::Scale() == 0; }},
+    {"time has stood still in a run", 2, [] { return IsInARun() && !IsHintUp() && Time::Scale() == 0; }},
+    {"a hint has waited", 60, [] { return IsInARun() && IsHintUp(); }},
     {"time has run slow", 15, [] { return !GStrings::ShowTutorial && Time::Scale() != 0 && Time::Scale() != 1; }},
     {"the road has stood still in a run", 8, [] { return IsInARun() && GameManager::Player()->Speed() <= 0; }},
     {"the hero has kept a power's speed", 45,
