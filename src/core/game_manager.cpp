@@ -141,6 +141,9 @@ void GameManager::HandleBackKey() {
   } else if (gameState != GAMESTATE::Paused) {
     CloseCurrentScreen();
   } else if (waitCountEnum.IsSet() && Time::Scale() == 1) {
+    // The new time scale holds from the next frame: in this one the countdown could still end under the pause menu.
+    // The resume starts it again.
+    HideCountDown();
     ShowPauseMenu();
   } else {
     HideCountDown();

@@ -99,6 +99,18 @@ TEST_F(Patterns, APatternOnTheRoadIsNotLentAgainAndAPowerUpLeavesOnlyItsCoins) {
   EXPECT_EQ(GameManager::instance->difficulty_pattern, 1);
 }
 
+TEST_F(Patterns, APowerUpsBlockHandsItsCoinsBackWhenItIsRecycled) {
+  BeginRun(kOneCrate);
+  const int idleLines = Named("CoinStraight").ChildCount();
+  Chooser().GeneratePattern(At("Near"), true);
+  Play(0.1f);
+  ASSERT_LT(Named("CoinStraight").ChildCount(), idleLines);
+
+  At("Near").Get<ThemePieceInfo>()->ResetBlock(false);
+  EXPECT_EQ(Named("CoinStraight").ChildCount(), idleLines);
+  EXPECT_EQ(At("Near").ChildCount(), 0);
+}
+
 TEST_F(Patterns, TheHerosClassLimitsTheOrdinarySlots) {
   BeginRun(R"({
     Difficultys: {children: {Row: {prefab: EmptyPattern, children: {

@@ -27,16 +27,16 @@ Ref<SceneObject> Take(const std::vector<Ref<SceneObject>>& list, int index, int&
   return index < SizeOf(list) ? list[index] : nullptr;
 }
 
+/// The block records the pattern also when a power-up keeps it from starting: otherwise nothing would hand its coin
+/// layouts back, and the coin pools would run dry over the runs.
 void Lend(SceneObject& pattern, SceneObject& block) {
   if (const auto present = block.GetInChildren<ObstaclePattern>()) present->ResetPattern(false);
   pattern.SetPosition(block.Position());
   pattern.SetParent(block);
+  block.Get<ThemePieceInfo>()->obstaclePattern = pattern.Get<ObstaclePattern>();
 }
 
-void StartOn(SceneObject& pattern, SceneObject& block) {
-  block.Get<ThemePieceInfo>()->obstaclePattern = pattern.Get<ObstaclePattern>();
-  pattern.Get<ObstaclePattern>()->StartNow(false);
-}
+void StartFilling(SceneObject& pattern) { pattern.Get<ObstaclePattern>()->StartNow(false); }
 
 }  // namespace
 
@@ -73,7 +73,7 @@ void ObstaclePatternManager::GeneratePattern(SceneObject& levelTransform, bool w
   const bool lentElsewhere = pattern && pattern->IsActiveInScene();
   if (!pattern || lentElsewhere) return;
   Lend(*pattern, levelTransform);
-  if (!withPowerUp) StartOn(*pattern, levelTransform);
+  if (!withPowerUp) StartFilling(*pattern);
 }
 
 void ObstaclePatternManager::GenerateWithoutTable(SceneObject& block) {
@@ -87,7 +87,7 @@ void ObstaclePatternManager::GenerateWithoutTable(SceneObject& block) {
   }
   Lend(*pattern, block);
   pattern->SetLocalRotation(kNoRotation);
-  StartOn(*pattern, block);
+  StartFilling(*pattern);
 }
 
 Ref<SceneObject> ObstaclePatternManager::Choose() {
