@@ -16,10 +16,12 @@ class CoreHelpers : public SceneTest {
 
 TEST_F(CoreHelpers, ASecondPersistentRemovesItself) {
   Load("First: {components: {Persistent: }}");
+  Persistent::deathCountForRateUs = 3;
   Load("Second: {components: {Persistent: }}");
   Frames(1);
   EXPECT_EQ(Scene::FindAll<Persistent>().size(), 1);
   EXPECT_EQ(Persistent::instance->Object().Name(), "First");
+  EXPECT_EQ(std::exchange(Persistent::deathCountForRateUs, 0), 3);
 }
 
 TEST_F(CoreHelpers, TimedObjectsGoAtTheirFirstDueTime) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/content.h"
 #include "support/scene_test.h"
 
 namespace engine {
@@ -100,6 +101,33 @@ TEST_F(Loading, MistakesNameTheirLineAndTheNearestKnownName) {
     EXPECT_THAT([&] { Load(objects); },
                 testing::ThrowsMessage<ContentError>(testing::StartsWith(std::string("text:2: ") + message)));
   }
+}
+
+class BackgroundLoading : public Loading {
+ protected:
+  BackgroundLoading() { Content::SetRoot("tests/fixtures/background"); }
+  ~BackgroundLoading() override { Content::SetRoot(usualRoot); }
+
+ private:
+  std::filesystem::path usualRoot = Content::Root();
+};
+
+TEST_F(BackgroundLoading, WaitsToBeLetIn) {
+  Load("Old:");
+  const std::shared_ptr<SceneLoad> load = SceneLoader::LoadInBackground(1);
+  load->allowActivation = false;
+  Frames(30);
+  EXPECT_EQ(load->progress, SceneLoad::kReady);
+  EXPECT_FALSE(load->isDone);
+  EXPECT_TRUE(Scene::Find("Old"));
+
+  load->allowActivation = true;
+  Frames(1);
+  EXPECT_TRUE(load->isDone);
+  EXPECT_EQ(load->progress, 1);
+  EXPECT_FALSE(Scene::Find("Old"));
+  ASSERT_TRUE(Scene::Find("Lamp/Bulb"));
+  EXPECT_EQ(Scene::Find("Lamp/Bulb")->Get<Tram>()->label, "lit");
 }
 
 }  // namespace

@@ -110,6 +110,12 @@ TEST_F(PhysicsTest, AHandlerMayPoolOrDestroyEitherSide) {
 
   EXPECT_EQ(Step(2), (Lines{"Missile+First", "First+Missile"}));
   EXPECT_FALSE(first);
+
+  const Ref<SceneObject> bomb = BodyCube("Bomb", {10, 0, 0});
+  Cube("Wall", {10, 0, 0});
+  bomb->Get<ContactProbe>()->onEnter = [&](SceneObject&) { bomb->Destroy(); };
+  EXPECT_EQ(Step(2), (Lines{"Bomb+Wall", "Wall+Bomb"}));
+  EXPECT_FALSE(bomb);
 }
 
 TEST_F(PhysicsTest, ForcesAndTorquesActOverOneStep) {
