@@ -15,6 +15,10 @@ void CamControl::Describe(Type<CamControl>& type) {
       .Method("GameOverShake", &CamControl::GameOverShake);
 }
 
+void CamControl::CheckContent() const {
+  if (!Get<Animator>()) throw BadContent("a CamControl is moved by an Animator of its own");
+}
+
 void CamControl::OnGameMenus() {
   anim->SetTrigger("Init");
   Object().SetPosition(initPosition);

@@ -21,6 +21,8 @@ class CamControl final : public Component {
   void SetPlayerControl(Ref<PlayerControl>) {}
   void GameOverShake() {}
 
+  void CheckContent() const override;
+
  private:
   void OnCreated() override;
   void OnStarted() override;
