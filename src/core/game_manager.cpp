@@ -193,7 +193,7 @@ void GameManager::OnFocusChanged(bool hasFocus) {
   } else if (gameState == GAMESTATE::AboutToPlay || gameState == GAMESTATE::Dead) {
     Time::SetScale(cacheTimeScale);
   } else {
-    DateTimeManager::SetLastDate();
+    DateTimeManager::KeepFirstDate();
     cacheTimeScale = Time::Scale();
     Time::SetScale(0);
     pausedByFocus = true;
@@ -203,7 +203,7 @@ void GameManager::OnFocusChanged(bool hasFocus) {
 }
 
 void GameManager::OnQuit() {
-  DateTimeManager::SetLastDate();
+  DateTimeManager::KeepFirstDate();
   Prefs::Save();
   TDLog_Homescreen("App_abandon");
   MarkFirstRunDone();

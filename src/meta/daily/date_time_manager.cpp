@@ -38,6 +38,10 @@ void DateTimeManager::SetLastDate() {
   Prefs::SetInt(kStoredDayKey, kDayIndex);
 }
 
+void DateTimeManager::KeepFirstDate() {
+  if (!ParseShortDate(Prefs::GetString(kLastDateKey))) SetLastDate();
+}
+
 int DateTimeManager::GetDayIndex() { return kDayIndex; }
 
 }  // namespace dravik

@@ -45,7 +45,12 @@ void SelectItem::CheckContent() const {
 
 std::string SelectItem::RiddenHover() { return std::string(Prefs::GetString(GStrings::ActiveDravikName, kFirstHover)); }
 
-void SelectItem::SetRiddenHover(std::string_view name) { Prefs::SetString(GStrings::ActiveDravikName, name); }
+void SelectItem::SetRiddenHover(std::string_view name) {
+  const bool changed = RiddenHover() != name;
+  Prefs::SetString(GStrings::ActiveDravikName, name);
+  // A choice on the carousel or in the store touches no coins, which would have saved it.
+  if (changed) Prefs::SaveAtEndOfFrame();
+}
 
 void SelectItem::SelectActivePavo() {
   const std::string name = RiddenHover();

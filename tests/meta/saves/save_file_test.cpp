@@ -124,6 +124,7 @@ TEST(SaveFormat, SurvivesTruncatedAndAlteredFiles) {
   Mangle<SHPLevel>("ActiveHP");
   Mangle<PlayerWeapons>("Weapons");
   Mangle<SerializedMissions>("CompletedMissions");
+  Mangle<SerializedActiveMission>("ActiveMission");
 }
 
 TEST(SaveFile, ABadFileIsSetAsideAndMadeAnew) {
