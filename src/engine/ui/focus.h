@@ -28,6 +28,8 @@ class Focus {
   template <class Cost>
   Control* Cheapest(Cost cost) const;
   void MoveTo(Control& control);
+  /// Answers whether a control that wants the first focus could take it.
+  bool TakeFirstFocus();
 
   const CanvasLayout* layout;
   Ref<Control> selected;
@@ -35,6 +37,9 @@ class Focus {
   /// when a list is rebuilt, the focus goes on from that place.
   Ref<Control> lost;
   std::optional<Vec2> lostAt;
+  /// The focus went to the top left for want of a main button. A screen often makes its main button pressable a
+  /// frame or two after it opens, and the focus goes on to it then, unless the player has moved it.
+  bool isStandIn = false;
 };
 
 }  // namespace engine

@@ -156,6 +156,25 @@ TEST_F(ControlsTest, TheFocusMovesToNeighboursAndStaysInsideAPopup) {
   EXPECT_EQ(Notes(), "Ok ");
 }
 
+TEST_F(ControlsTest, TheFocusGoesOnToAMainButtonThatComesIntoUseLateUnlessThePlayerHasMovedIt) {
+  Show(Square("Close", "[-200, 200]") + Square("Other", "[-200, 0]") +
+       Square("Main", "[200, 0]", "firstFocus: true, interactable: false"));
+  Press(Key::Down);
+  EXPECT_EQ(Focused(), "Close");
+  ComponentAt<Button>("C/Main").SetInteractable(true);
+  Frames(2);
+  EXPECT_EQ(Focused(), "Main");
+
+  ComponentAt<Button>("C/Main").SetInteractable(false);
+  Frames(2);
+  EXPECT_EQ(Focused(), "Other");
+  Press(Key::Up);
+  EXPECT_EQ(Focused(), "Close");
+  ComponentAt<Button>("C/Main").SetInteractable(true);
+  Frames(2);
+  EXPECT_EQ(Focused(), "Close");
+}
+
 TEST_F(ControlsTest, TheFocusScrollsAListAndKeepsItsPlaceWhenARowIsDestroyed) {
   Show(List());
   for (int i = 0; i < 5; ++i) Press(Key::Down);
