@@ -20,6 +20,8 @@ class Focus {
   bool Settle();
   /// Answers whether there was anywhere to go.
   bool Move(Vec2 direction);
+  /// The player has pressed a key on the control that has the focus, so it stays there.
+  void Keep() { isStandIn = false; }
   /// Pressable now, or once its scroll view has brought it into sight.
   bool CanReach(const Control& control) const;
 
@@ -38,7 +40,7 @@ class Focus {
   Ref<Control> lost;
   std::optional<Vec2> lostAt;
   /// The focus went to the top left for want of a main button. A screen often makes its main button pressable a
-  /// frame or two after it opens, and the focus goes on to it then, unless the player has moved it.
+  /// frame or two after it opens, and the focus goes on to it then, unless the player has pressed a key since.
   bool isStandIn = false;
 };
 
