@@ -29,6 +29,7 @@ void Focus::Select(Control* control) {
   Control* previous = selected.Pointer();
   if (control == previous) return;
   selected = control;
+  isStandIn = false;
   lostAt.reset();
   if (previous) ForEachElement(previous->Object(), [](UiElement& e) { Guarded(e, [&] { e.OnDeselected(); }); });
   if (control) ForEachElement(control->Object(), [](UiElement& e) { Guarded(e, [&] { e.OnSelected(); }); });
@@ -44,7 +45,7 @@ void Focus::Forget(Control& control) {
 }
 
 bool Focus::Settle() {
-  if (selected && CanReach(*selected)) return false;
+  if (selected && CanReach(*selected)) return isStandIn && TakeFirstFocus();
   if (std::exchange(lost, {})) lostAt.reset();
   if (selected && !selected->Interactable()) lostAt = selected->ScreenBounds().Center();
 
@@ -53,9 +54,17 @@ bool Focus::Settle() {
     const float distance = glm::distance(control.ScreenBounds().Center(), lostAt.value_or(topLeft));
     return control.WantsFirstFocus() && !lostAt ? 0 : distance;
   });
+  const bool isGuess = !lostAt && best && !best->WantsFirstFocus();
   lostAt.reset();
   if (best) MoveTo(*best);
+  isStandIn = isGuess;
   return best != nullptr;
+}
+
+bool Focus::TakeFirstFocus() {
+  Control* first = Cheapest([](const Control& control) { return control.WantsFirstFocus() ? 0.f : -1.f; });
+  if (first) MoveTo(*first);
+  return first != nullptr;
 }
 
 bool Focus::Move(Vec2 direction) {

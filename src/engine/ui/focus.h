@@ -20,6 +20,8 @@ class Focus {
   bool Settle();
   /// Answers whether there was anywhere to go.
   bool Move(Vec2 direction);
+  /// The player has pressed a key on the control that has the focus, so it stays there.
+  void Keep() { isStandIn = false; }
   /// Pressable now, or once its scroll view has brought it into sight.
   bool CanReach(const Control& control) const;
 
@@ -28,6 +30,8 @@ class Focus {
   template <class Cost>
   Control* Cheapest(Cost cost) const;
   void MoveTo(Control& control);
+  /// Answers whether a control that wants the first focus could take it.
+  bool TakeFirstFocus();
 
   const CanvasLayout* layout;
   Ref<Control> selected;
@@ -35,6 +39,9 @@ class Focus {
   /// when a list is rebuilt, the focus goes on from that place.
   Ref<Control> lost;
   std::optional<Vec2> lostAt;
+  /// The focus went to the top left for want of a main button. A screen often makes its main button pressable a
+  /// frame or two after it opens, and the focus goes on to it then, unless the player has pressed a key since.
+  bool isStandIn = false;
 };
 
 }  // namespace engine

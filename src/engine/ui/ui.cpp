@@ -119,6 +119,7 @@ bool Ui::SendMove() {
   if (!direction) return false;
   // The key that makes the focus appear does not also move it.
   if (focusIsNew) return true;
+  focus.Keep();
   Control* control = Selected();
   if (control && focus.CanReach(*control) && control->OnMove(*direction)) return true;
   if (!focus.Move(*direction)) PageLists(*direction);
@@ -129,6 +130,7 @@ bool Ui::SendSubmit() {
   Control* control = Selected();
   if (!Input::WasPressed(Key::Submit) || !control || !focus.CanReach(*control)) return false;
   if (focusIsNew && !control->WantsFirstFocus()) return false;
+  focus.Keep();
   Guarded(*control, [&] { control->Submit(); });
   return true;
 }

@@ -63,6 +63,7 @@ void UIThemes::Describe(Type<UIThemes>& type) {
 
 void UIThemes::OnEnabled() {
   instance = this;
+  isEntering = false;
   leftButton->SetActive(false);
   rightButton->SetActive(true);
   // The first world is always open.
@@ -91,9 +92,14 @@ void UIThemes::PlayButtonInteractivity() {
 void UIThemes::EnterChosenTheme() {
   ChooseStartPoint(ThemeSelection::instance->Index());
   GameManager::LevelManager()->GoToStartSection();
+  isEntering = true;
 }
 
-void UIThemes::ButtonBackClicked() { ChooseStartPoint(0); }
+void UIThemes::ButtonBackClicked() {
+  // The run's intro closes the screen with this button too, and the run must keep its start point, by which the
+  // obstacles know how far down the road it began.
+  if (!std::exchange(isEntering, false)) ChooseStartPoint(0);
+}
 
 void UIThemes::PressBackButton() { buttonBack->Click(); }
 

@@ -53,6 +53,8 @@ class UIThemes final : public Component {
   Ref<Button> buttonPlay;
   /// Shown over a world that the player has yet to reach.
   Ref<SceneObject> lockedNote;
+  /// From the play button until the screen closes.
+  bool isEntering = false;
 };
 
 }  // namespace dravik

@@ -156,6 +156,37 @@ TEST_F(ControlsTest, TheFocusMovesToNeighboursAndStaysInsideAPopup) {
   EXPECT_EQ(Notes(), "Ok ");
 }
 
+TEST_F(ControlsTest, TheFocusGoesOnToAMainButtonThatComesIntoUseLateUnlessThePlayerHasUsedItsStandIn) {
+  Show(Square("Close", "[-200, 200]") + Square("Other", "[-200, 0]") +
+       Square("Main", "[200, 0]", "firstFocus: true, interactable: false"));
+  Press(Key::Down);
+  EXPECT_EQ(Focused(), "Close");
+  ComponentAt<Button>("C/Main").SetInteractable(true);
+  Frames(2);
+  EXPECT_EQ(Focused(), "Main");
+
+  ComponentAt<Button>("C/Main").SetInteractable(false);
+  Frames(2);
+  EXPECT_EQ(Focused(), "Other");
+  Press(Key::Up);
+  EXPECT_EQ(Focused(), "Close");
+  ComponentAt<Button>("C/Main").SetInteractable(true);
+  Frames(2);
+  EXPECT_EQ(Focused(), "Close");
+}
+
+TEST_F(ControlsTest, AStandInThatThePlayerPressesKeepsTheFocus) {
+  // Paging with an arrow button that opens the main one must not hand the next press to it.
+  Show(Square("Previous", "[-200, 200]") + Square("Main", "[200, 0]", "firstFocus: true, interactable: false"));
+  Press(Key::Down);
+  EXPECT_EQ(Focused(), "Previous");
+  Press(Key::Submit);
+  ComponentAt<Button>("C/Main").SetInteractable(true);
+  Frames(2);
+  Press(Key::Submit);
+  EXPECT_EQ(Notes(), "Previous Previous ");
+}
+
 TEST_F(ControlsTest, TheFocusScrollsAListAndKeepsItsPlaceWhenARowIsDestroyed) {
   Show(List());
   for (int i = 0; i < 5; ++i) Press(Key::Down);
