@@ -23,7 +23,7 @@ bool IsUnderWay() { return GameManager::Player()->IsRiding(); }
 /// The tutorial slows and stops the world for its hints, and lets no harm come to the hero.
 bool IsInARun() { return IsUnderWay() && !GStrings::ShowTutorial; }
 
-/// A weapon's hint stops the world until its button is pressed.
+/// A hint stops the world until it is answered; the jump hint does so after the tutorial already counts as seen.
 bool IsHintUp() { return GameManager::currenttutorialType != TutorialType::NONE; }
 
 bool IsBossThere() { return EnemyAI::instance && EnemyAI::instance->IsActiveAndEnabled(); }
