@@ -42,6 +42,10 @@ void main() {
   vec4 texel = texture(image, place);
   result = vec4(texel.rgb * shape.w + dot(texel.rgb, shape.xyz), texel.a) * color;
 #else
-  result = color * clamp(texture(image, place).r * shape.x + shape.y, 0.0, 1.0);
+  // The rim shows only where the ink does not, whatever their opacity.
+  float distance = texture(image, place).r;
+  float ink = clamp(distance * shape.x + shape.y, 0.0, 1.0);
+  float rim = clamp(distance * shape.z + shape.w, 0.0, 1.0);
+  result = color * ink + outlineColor * rim * (1.0 - ink);
 #endif
 }

@@ -21,8 +21,8 @@ struct PaintVertex {
   Vec2 place{0};
   glm::u8vec4 color{0};
   glm::u8vec4 outlineColor{0};
-  /// Box: half width, half height, radius, outline. Glyph: the factor and the offset that turn a texel into coverage.
-  /// Picture: the weights of its grey, and the share of its colour.
+  /// Box: half width, half height, radius, outline. Glyph: the factor and the offset that turn a texel into the ink's
+  /// coverage, then into the rim's. Picture: the weights of its grey, and the share of its colour.
   Vec4 shape{0};
   /// Box: lip, shine, shadow drop, shadow opacity.
   Vec4 finish{0};

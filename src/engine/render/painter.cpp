@@ -96,15 +96,19 @@ void Painter::Glyph(const Rect& area, const DistanceAtlas& atlas, const Rect& te
   constexpr float kSpread = DistanceAtlas::kSpread;
   const float pixelsPerTexel = glm::length(transform.yAxis) * area.Size().y / texels.Size().y;
   // The soft edge is a pixel wide, and has to end before the stored distances do.
-  const float swell = std::min(style.swell, kSpread - 0.5f - 0.5f / pixelsPerTexel);
-  const Vec4 coverage{2 * kSpread * pixelsPerTexel, (swell - kSpread) * pixelsPerTexel + 0.5f, 0, 0};
+  const auto coverage = [&](float swell) {
+    swell = std::min(swell, kSpread - 0.5f - 0.5f / pixelsPerTexel);
+    return Vec2(2 * kSpread * pixelsPerTexel, (swell - kSpread) * pixelsPerTexel + 0.5f);
+  };
+  const Vec4 shape{coverage(style.swell), coverage(style.rimSwell)};
 
   PaintQuad quad;
   for (std::size_t i = 0; i < quad.size(); ++i) {
     quad[i] = {.position = transform.Apply(area.At(kCorners[i])),
                .place = texels.At(kCorners[i]) / static_cast<float>(DistanceAtlas::kSide),
                .color = Packed(kCorners[i].y > 0 ? style.top : style.bottom),
-               .shape = coverage};
+               .outlineColor = Packed(style.rim),
+               .shape = shape};
   }
   batches->Add({.brush = Brush::Glyph, .clip = clip, .atlas = &atlas}, quad);
 }

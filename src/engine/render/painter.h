@@ -31,6 +31,10 @@ struct GlyphStyle {
   Color bottom;
   /// How far the ink reaches beyond the shape's edge, in texels.
   float swell = 0;
+  /// An outline around the ink, reaching `rimSwell` texels beyond the edge. It is painted in the same stroke as the
+  /// ink, so that a fading letter does not show its outline through its face.
+  Color rim{0, 0, 0, 0};
+  float rimSwell = 0;
 };
 
 /// Paints flat things over the picture, later ones on top. They are collected first, which needs no OpenGL context, and

@@ -61,8 +61,7 @@ void Label::Draw(Painter& painter) {
 
   const float shrunk = layout.FontSize() / size;
   if (shadow > 0) DrawPass(painter, {.offset = {0, -shadow * shrunk}, .swell = outline * shrunk});
-  if (outline > 0) DrawPass(painter, {.swell = outline * shrunk});
-  DrawPass(painter, {.isFace = true});
+  DrawPass(painter, {.isFace = true, .rimSwell = outline * shrunk});
 }
 
 void Label::DrawPass(Painter& painter, const Pass& pass) const {
@@ -75,13 +74,16 @@ void Label::DrawPass(Painter& painter, const Pass& pass) const {
     const float letterSize = layout.FontSize() * letter.scale;
     const Color face = letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
     const Color rim = outlineColor.WithAlpha(outlineColor.a * face.a);
+    const float texelsPerUnit = Font::kTexelsPerSize / letterSize;
     const GlyphStyle style{.top = pass.isFace ? face : rim,
                            .bottom = pass.isFace ? face * gradient : rim,
-                           .swell = pass.swell / letterSize * Font::kTexelsPerSize};
+                           .swell = pass.swell * texelsPerUnit,
+                           .rim = pass.rimSwell > 0 ? rim : Color{0, 0, 0, 0},
+                           .rimSwell = pass.rimSwell * texelsPerUnit};
 
     // The atlas leaves room for the thickest outline; what this pass cannot reach is not painted.
     const float pixel = Font::kTexelsPerSize / (letterSize * Placed().canvasScale);
-    const float spare = std::max(0.f, DistanceAtlas::kSpread - style.swell - pixel);
+    const float spare = std::max(0.f, DistanceAtlas::kSpread - std::max(style.swell, style.rimSwell) - pixel);
     const Rect area = shape.area.Grown(Vec2(-spare / Font::kTexelsPerSize));
     painter.Glyph(Rect{area.min * letterSize, area.max * letterSize}.Moved(letter.pen + pass.offset), font.Atlas(),
                   shape.texels.Grown(Vec2(-spare)), style);

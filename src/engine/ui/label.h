@@ -32,6 +32,7 @@ class Label final : public UiElement {
     Vec2 offset{0};
     float swell = 0;
     bool isFace = false;
+    float rimSwell = 0;
   };
 
   TextFormat Format() const;

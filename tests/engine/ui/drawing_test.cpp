@@ -48,5 +48,13 @@ TEST_F(DrawingTest, ClipsListsCutsFilledImagesAndFadesGroups) {
   EXPECT_NEAR(Pixel(-200, 0).b, 51, 1);
 }
 
+TEST_F(DrawingTest, AFadingLetterDoesNotShowItsOutlineThroughItsFace) {
+  Draw(R"(Faded: {rect: {size: 300}, alpha: 0.5, children: {
+            Letter: {label: {text: I, size: 200, color: '#FF0000', outline: 8, outlineColor: '#0000FF'}}}})");
+  EXPECT_NEAR(Pixel(0, 0).r, 128, 2);
+  EXPECT_EQ(Pixel(0, 0).b, 0);
+  EXPECT_GT(Pixel(-19, 0).b, 100) << "the outline still shows beside the face";
+}
+
 }  // namespace
 }  // namespace engine
