@@ -10,7 +10,7 @@
 namespace engine {
 
 class Node;
-struct Portrait;
+class Portrait;
 
 /// A picture for the UI or a material: an SVG or PNG file of the content, or a portrait of a model or prefab
 /// (docs/content/rendering.md). It is made in the size at which it is shown, when it is first shown.

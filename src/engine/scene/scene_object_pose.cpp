@@ -50,7 +50,7 @@ void SceneObject::LookAt(Vec3 point, Vec3 up) {
 }
 
 void SceneObject::UpdateWorldPose() const {
-  world = {Compose(localPosition, localRotation, localScale), localRotation, localScale, world.version + 1};
+  world = {Compose(localPosition, localRotation, localScale), localRotation, localScale};
   if (parent) {
     const WorldPose& above = parent->World();
     world.matrix = above.matrix * world.matrix;
