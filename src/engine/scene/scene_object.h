@@ -154,7 +154,6 @@ class SceneObject final : public Entity {
   void Translate(Vec3 offset) { SetPosition(Position() + offset); }
   /// Turns it about its own axes.
   void Rotate(Vec3 degrees) { SetLocalRotation(localRotation * FromEuler(degrees)); }
-  void RotateAround(Vec3 point, Vec3 axis, float degrees);
   void LookAt(Vec3 point, Vec3 up = kUp);
 
  private:
