@@ -21,7 +21,7 @@ class Picture {
   static std::shared_ptr<Picture> FromBytes(std::string_view bytes);
 
   explicit Picture(Bitmap pixels);
-  explicit Picture(std::shared_ptr<const Portrait> portrait);
+  explicit Picture(const std::shared_ptr<const Portrait>& portrait);
   Picture(std::string svg, float aspect) : svg(std::move(svg)), aspect(aspect) {}
 
   /// Width over height.
