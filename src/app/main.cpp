@@ -72,6 +72,9 @@ void Play(const std::string& dataFolder, bool fullscreen) {
 
 }  // namespace
 
+// What gets past the handlers (a mistake in declaring the options, no memory left, or stderr failing while an error is
+// printed) can only end the program, as it does.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   std::string dataFolder;
   bool fullscreen = false;

@@ -131,9 +131,11 @@ void SoundManager::SetMusicVolume(float volumeLevel) {
 }
 
 Routine SoundManager::FadeMusic(float from, float to, float seconds) {
-  for (float elapsed = 0; elapsed < seconds; elapsed += Time::RealDelta()) {
+  float elapsed = 0;
+  while (elapsed < seconds) {
     musicAudio->SetVolume(Lerp(from, to, elapsed / seconds));
     co_await NextFrame();
+    elapsed += Time::RealDelta();
   }
 }
 

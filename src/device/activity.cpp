@@ -15,11 +15,11 @@ JavaRef LaunchIntentOf(const std::string& package) {
 }
 
 JavaRef MakeActivity() {
-  const auto application = std::make_shared<JavaObject>("Application");
-  const auto packageManager = std::make_shared<JavaObject>("PackageManager");
+  auto application = std::make_shared<JavaObject>("Application");
+  auto packageManager = std::make_shared<JavaObject>("PackageManager");
   packageManager->Define("launchIntentOf", LaunchIntentOf);
 
-  const auto activity = std::make_shared<JavaObject>("Activity");
+  auto activity = std::make_shared<JavaObject>("Activity");
   activity->Define("getApplication", [application] { return application; })
       .Define("packageManager", [packageManager] { return packageManager; })
       .Define("runOnUiThread", [](const JavaRef& task) { engine::Runtime::Post([task] { task->Call("run"); }); });

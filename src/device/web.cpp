@@ -63,7 +63,7 @@ WebRequest::WebRequest(const std::string& address, WebLimits limits) {
   }
   [[maybe_unused]] static const CURLcode libraryStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
   worker = std::jthread([this, address, limits](std::stop_token stop) {
-    succeeded = Download(address, limits.time, {body, limits.bytes, stop});
+    succeeded = Download(address, limits.time, {body, limits.bytes, std::move(stop)});
     done = true;
   });
 }

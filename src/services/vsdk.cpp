@@ -63,7 +63,8 @@ void VSDK::onApiInit(bool success, Text message) {
   VOSTRELSDK::initializeVSDK(context);
 }
 
-void VSDK::onRewardMerchandise(bool success, std::optional<std::string>, std::optional<std::string>, std::int64_t) {
+void VSDK::onRewardMerchandise(bool success, const std::optional<std::string>&, const std::optional<std::string>&,
+                               std::int64_t) {
   if (success) submitWinnerDetails();
 }
 

@@ -24,8 +24,8 @@ class VSDK final : public Component {
 
   // Answers on the SDK's thread. They are static because a handle may only be followed on the main thread.
   static void onApiInit(bool success, Text message);
-  static void onRewardMerchandise(bool success, std::optional<std::string> startDate,
-                                  std::optional<std::string> endDate, std::int64_t remainingTime);
+  static void onRewardMerchandise(bool success, const std::optional<std::string>& startDate,
+                                  const std::optional<std::string>& endDate, std::int64_t remainingTime);
   static void onWinnerDeclared(bool /*isWinnerDeclared*/) {}
 
   /// Opens the offerwall.

@@ -30,8 +30,8 @@ using PublisherSdkTest = DeviceTest;
 TEST_F(PublisherSdkTest, ListenersAnswerOnTheirOwnThreadAndInTimeForTheFocus) {
   const auto started = std::make_shared<InitApiObserver>();
   std::thread::id listenerThread;
-  const Subscription watching =
-      started->onApiInitCalled.Subscribe([&](bool, std::string) { listenerThread = std::this_thread::get_id(); });
+  const Subscription watching = started->onApiInitCalled.Subscribe(
+      [&](bool, const std::string&) { listenerThread = std::this_thread::get_id(); });
   VSDKAdmob::Util::askPermission(CurrentActivity(), std::make_shared<AskPermissionObserver>());
   VOSTRELSDK::Api::apiInit(started);
   // The main thread goes on with the SDK and the scene while the listeners start the mediation.

@@ -43,9 +43,9 @@ TEST(BakeTest, MistakesAreReportedWithTheirLine) {
       {"{wave: sine, pitch: 200, length: 1, echo: [0.1, 1]}", "feedback"},
   };
   for (const auto& [layer, problem] : cases) {
-    EXPECT_THAT([&] { Render(std::string("sections: {verse: C}\nlayers:\n  - ") + layer); },
-                testing::ThrowsMessage<engine::ContentError>(
-                    testing::AllOf(testing::StartsWith("text:3:"), testing::HasSubstr(problem))));
+    const std::string text = std::string("sections: {verse: C}\nlayers:\n  - ") + layer;
+    EXPECT_THAT([&] { Render(text); }, testing::ThrowsMessage<engine::ContentError>(testing::AllOf(
+                                           testing::StartsWith("text:3:"), testing::HasSubstr(problem))));
   }
 }
 

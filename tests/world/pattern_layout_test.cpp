@@ -78,8 +78,11 @@ class PatternLayout : public RoadTest {
 
     std::vector<Hazard> hazards;
     for (const auto& slot : pattern.GetAllInChildren<Obstacle>()) hazards.push_back(HazardOf(*slot));
+    constexpr float kProbeStep = 0.2f;
     for (const Hazard& hazard : hazards) {
-      for (float z = hazard.nearZ; z <= hazard.farZ; z += 0.2f) {
+      const int probes = static_cast<int>((hazard.farZ - hazard.nearZ) / kProbeStep);
+      for (int probe = 0; probe <= probes; ++probe) {
+        const float z = hazard.nearZ + static_cast<float>(probe) * kProbeStep;
         const Vec3 hero = LineAt(trail, z);
         ASSERT_TRUE(std::abs(hero.x - hazard.x) > hazard.size.x / 2 + kSideRoom || hero.y - kBelowCoin > hazard.size.y)
             << "the coins lead into the " << hazard.name << " at z " << z;

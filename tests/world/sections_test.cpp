@@ -121,9 +121,10 @@ TEST_F(Sections, ARoadThatWouldBreakIsRefusedWhenItLoads) {
 
 TEST_F(Sections, TheRoadHasNoGapOrEndWithinSightOnTheMenusOrInARun) {
   LoadMain();
-  const auto check = [](float seconds, float behind, float ahead) {
-    for (float passed = 0; passed < seconds; passed += 0.2f) {
-      Play(0.2f);
+  const auto check = [](int seconds, float behind, float ahead) {
+    constexpr int kLooksASecond = 5;
+    for (int look = 0; look < seconds * kLooksASecond; ++look) {
+      Play(1.0f / kLooksASecond);
       std::vector<float> starts;
       Scene::Top().Search(Include::Active, [&](SceneObject& object) {
         if (object.Name() == "Road") starts.push_back(object.Position().z);

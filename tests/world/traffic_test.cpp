@@ -70,7 +70,7 @@ TEST_F(Traffic, AHitObstacleFliesUpAndReturnsUprightButANearMissLeavesItStanding
   BeginRun();
   GameManager::DodgeCount = 0;
   SceneObject& passed = Stand("IslandStack", {0.7f, 0, 3});
-  for (float z = 3; z > -3; z -= 0.5f) MoveTo(passed, z);
+  for (int halfMetres = 6; halfMetres > -6; --halfMetres) MoveTo(passed, static_cast<float>(halfMetres) * 0.5f);
   EXPECT_EQ(passed.LocalPosition(), kZero);
   EXPECT_EQ(GameManager::DodgeCount, 1);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 namespace bake {
 namespace {
@@ -18,7 +19,6 @@ constexpr double kRingOutSeconds = 2.5;
 struct KeyMove {
   std::size_t sample;
   int velocity, key;
-  auto operator<=>(const KeyMove&) const = default;
 };
 
 std::vector<KeyMove> KeyMovesOf(const std::vector<Note>& notes) {
@@ -27,7 +27,7 @@ std::vector<KeyMove> KeyMovesOf(const std::vector<Note>& notes) {
     moves.push_back({SampleCount(note.start), static_cast<int>(note.strength * kFullVelocity), note.key});
     moves.push_back({SampleCount(note.start + note.length), 0, note.key});
   }
-  std::ranges::sort(moves);
+  std::ranges::sort(moves, {}, [](const KeyMove& move) { return std::tuple(move.sample, move.velocity, move.key); });
   return moves;
 }
 

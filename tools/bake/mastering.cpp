@@ -73,6 +73,7 @@ void Limit(Sound& sound, bool loops) {
   const float ceiling = GainOf(kCeiling);
   const float attackStep = 1.0f / SampleCount(0.004), releaseStep = 1.0f / SampleCount(0.12);
   const std::size_t length = sound.front().size();
+  if (length == 0) return;
   Samples gain(length);
   for (std::size_t i = 0; i < length; ++i) gain[i] = ceiling / std::max(ceiling, LargestAt(sound, i));
 

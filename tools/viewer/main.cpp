@@ -158,6 +158,9 @@ void Run(Options options) {
 }  // namespace
 }  // namespace viewer
 
+// What gets past the handlers (a mistake in declaring the options, no memory left, or stderr failing while an error is
+// printed) can only end the program, as it does.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   CLI::App app("Draws models and prefabs onto a contact sheet.");
   viewer::Options options;

@@ -31,7 +31,7 @@ GamesService::GamesService(std::string playerId) : playerId(std::move(playerId))
 void GamesService::Activate(Configuration value) { configuration = value; }
 
 void GamesService::SignIn(std::function<void(bool)> answer) {
-  Runtime::Post([this, answer] {
+  Runtime::Post([this, answer = std::move(answer)] {
     signedIn = configuration && Settings::Current().signInSucceeds;
     Trace(signedIn ? "signed in" : "the sign-in failed");
     answer(signedIn);
@@ -79,14 +79,14 @@ void GamesService::LoadScores(const ScoreQuery& query, std::function<void(const 
     std::erase_if(page.scores, [](const Score& score) { return score.date != Today(); });
   }
   page.scores.resize(std::clamp<int>(query.rows, 0, page.scores.size()));
-  Runtime::Post([page, answer] { answer(page); });
+  Runtime::Post([page = std::move(page), answer = std::move(answer)] { answer(page); });
 }
 
 void GamesService::LoadProfiles(const std::vector<std::string>& userIds,
                                 std::function<void(const std::vector<Profile>&)> answer) {
   std::vector<Profile> profiles;
   if (signedIn && std::ranges::count(userIds, playerId) > 0) profiles.push_back({playerId, records.playerName});
-  Runtime::Post([profiles, answer] { answer(profiles); });
+  Runtime::Post([profiles = std::move(profiles), answer = std::move(answer)] { answer(profiles); });
 }
 
 void GamesService::ShowLeaderboards(const std::string& leaderboardId) {

@@ -4,7 +4,7 @@
 
 namespace device {
 
-ListenerThread::ListenerThread() : thread([this](std::stop_token stop) { Run(stop); }) {}
+ListenerThread::ListenerThread() : thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
 void ListenerThread::Post(std::function<void()> call) {
   const std::lock_guard guard(lock);
@@ -17,7 +17,7 @@ void ListenerThread::WaitUntilIdle() {
   changed.wait(guard, [this] { return calls.empty(); });
 }
 
-void ListenerThread::Run(std::stop_token stop) {
+void ListenerThread::Run(const std::stop_token& stop) {
   std::unique_lock guard(lock);
   while (changed.wait(guard, stop, [this] { return !calls.empty(); })) {
     const std::function<void()> call = std::move(calls.front());

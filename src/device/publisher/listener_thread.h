@@ -19,7 +19,7 @@ class ListenerThread {
   void WaitUntilIdle();
 
  private:
-  void Run(std::stop_token stop);
+  void Run(const std::stop_token& stop);
 
   std::mutex lock;
   std::condition_variable_any changed;

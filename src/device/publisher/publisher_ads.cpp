@@ -84,7 +84,7 @@ void PublisherSdk::ShowInterstitial() {
 
 void PublisherSdk::ShowAd(std::string prefab, bool isLeftEarly, std::function<void(bool)> onEnd) {
   isShowingAd = true;
-  engine::Runtime::Post([=, this] {
+  engine::Runtime::Post([this, prefab = std::move(prefab), isLeftEarly, onEnd = std::move(onEnd)] {
     AdScreen::Show(prefab, isLeftEarly, [this, onEnd](bool completed) {
       isShowingAd = false;
       if (onEnd) onEnd(completed);

@@ -18,8 +18,8 @@ void AnswerPlainly(JavaObject& target, std::string_view methods, const JavaValue
 
 /// It keeps what its setters are given, and builds a JSON object of that.
 JavaRef MakeBuilder(std::string_view className) {
-  const auto builder = std::make_shared<JavaObject>(className);
-  const auto built = std::make_shared<JavaMap>("org.json.JSONObject");
+  auto builder = std::make_shared<JavaObject>(className);
+  auto built = std::make_shared<JavaMap>("org.json.JSONObject");
   for (const std::string property : {"Name", "Type", "Data"}) {
     builder->Define("set" + property, [built, property](const JavaValue& value) { built->Put(property, value); });
   }

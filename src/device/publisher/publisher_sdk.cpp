@@ -41,7 +41,8 @@ JavaClassBody& PublisherSdk::MediationClass(std::string_view nested) {
 
 void PublisherSdk::Answer(const JavaRef& listener, std::string method, JavaArguments arguments) {
   if (!listener) return;
-  listeners.Post([=] { listener->Call(method, arguments); });
+  listeners.Post(
+      [listener, method = std::move(method), arguments = std::move(arguments)] { listener->Call(method, arguments); });
   engine::Runtime::Post([this] {
     AwaitListeners();
     const std::lock_guard lock(mediationLock);

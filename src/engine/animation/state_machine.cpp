@@ -20,6 +20,7 @@ template <class Named>
 int RequireIndex(const std::vector<Named>& list, std::string_view name, std::string_view what, const Node& source) {
   if (const std::optional<int> index = IndexOf(list, name)) return *index;
   std::vector<std::string> known;
+  known.reserve(list.size());
   for (const Named& entry : list) known.push_back(entry.name);
   source.Fail(UnknownName(what, name, known));
 }

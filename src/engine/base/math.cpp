@@ -36,8 +36,6 @@ Quat Lerp(Quat a, Quat b, float t) {
 
 Quat Slerp(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, Clamp01(t))); }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
-
 float InverseLerp(float a, float b, float value) { return a == b ? 0 : Clamp01((value - a) / (b - a)); }
 
 float MoveTowards(float from, float to, float maxStep) {
@@ -47,11 +45,6 @@ float MoveTowards(float from, float to, float maxStep) {
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
   const float distance = glm::distance(from, to);
   return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
-}
-
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-  const float angle = AngleBetween(from, to);
-  return angle <= maxDegrees || angle == 0 ? to : Slerp(from, to, maxDegrees / angle);
 }
 
 float Repeat(float value, float length) {

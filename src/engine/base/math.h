@@ -50,14 +50,11 @@ inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
 Color Lerp(Color a, Color b, float t);
 Quat Lerp(Quat a, Quat b, float t);
 Quat Slerp(Quat a, Quat b, float t);
-/// Goes the shorter way round.
-float LerpAngle(float a, float b, float t);
 /// Where `value` lies between `a` and `b`, from 0 to 1.
 float InverseLerp(float a, float b, float value);
 
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 /// Wraps `value` into [0, length).
 float Repeat(float value, float length);

@@ -62,7 +62,7 @@ std::vector<std::string> Content::EntryNames(std::string_view folder) {
   std::vector<std::string> names;
   for (const std::string& file : FileNames(folder)) {
     for (const std::string& key : File(fmt::format("{}/{}.yaml", folder, file)).Keys())
-      names.push_back(file + '/' + key);
+      names.push_back(fmt::format("{}/{}", file, key));
   }
   return names;
 }

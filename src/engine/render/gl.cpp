@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <bit>
 #include <fstream>
 #include <glm/gtc/type_ptr.hpp>
 #include <string_view>
@@ -49,7 +50,8 @@ void Attach(GLuint program, GLenum stage, const std::string& fileName, const std
   if (!compiled) throw ContentError(fmt::format("shaders/{}: {}", fileName, problems.data()));
 }
 
-const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+/// GL takes an offset into the bound buffer in the place of a pointer.
+const void* BufferOffset(std::size_t bytes) { return std::bit_cast<const void*>(bytes); }
 
 }  // namespace
 

@@ -65,7 +65,7 @@ Picture::Picture(Bitmap pixels) : aspect(static_cast<float>(pixels.size.x) / pix
   fixed = std::make_shared<Texture>(std::move(pixels), Texture::Sampling::Mipmapped);
 }
 
-Picture::Picture(std::shared_ptr<const Portrait> portrait) : portrait(portrait), aspect(portrait->Aspect()) {}
+Picture::Picture(const std::shared_ptr<const Portrait>& portrait) : portrait(portrait), aspect(portrait->Aspect()) {}
 
 const Texture& Picture::TextureAt(int pixelHeight) {
   if (fixed) return *fixed;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Node;
-struct Portrait;
+class Portrait;
 
 /// A picture for the UI or a material: an SVG or PNG file of the content, or a portrait of a model or prefab
 /// (docs/content/rendering.md). It is made in the size at which it is shown, when it is first shown.
@@ -21,7 +21,7 @@ class Picture {
   static std::shared_ptr<Picture> FromBytes(std::string_view bytes);
 
   explicit Picture(Bitmap pixels);
-  explicit Picture(std::shared_ptr<const Portrait> portrait);
+  explicit Picture(const std::shared_ptr<const Portrait>& portrait);
   Picture(std::string svg, float aspect) : svg(std::move(svg)), aspect(aspect) {}
 
   /// Width over height.

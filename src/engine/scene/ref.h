@@ -10,6 +10,10 @@ namespace engine {
 
 class TypeInfo;
 
+/// A class's description. It is defined in "engine/scene/type.h", which only the sources that describe classes include.
+template <class T>
+const TypeInfo& TypeOf();
+
 /// What scene objects and components share: a described class, and a slot through which handles find them.
 class Entity {
  public:

@@ -11,9 +11,6 @@
 
 namespace engine {
 
-template <class T>
-const TypeInfo& TypeOf();
-
 /// Which place an object keeps when it gets a new parent.
 enum class Keep { World, Local };
 /// Whether a search also enters inactive children.
@@ -143,8 +140,6 @@ class SceneObject final : public Entity {
   Vec3 EulerAngles() const { return ToEuler(Rotation()); }
   Vec3 Scale() const { return World().scale; }
   const Mat4& WorldMatrix() const { return World().matrix; }
-  /// Changes whenever the world pose may have.
-  std::uint32_t PoseVersion() const { return World().version; }
   void SetPosition(Vec3 value);
   void SetRotation(Quat value);
   void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
@@ -159,7 +154,6 @@ class SceneObject final : public Entity {
   void Translate(Vec3 offset) { SetPosition(Position() + offset); }
   /// Turns it about its own axes.
   void Rotate(Vec3 degrees) { SetLocalRotation(localRotation * FromEuler(degrees)); }
-  void RotateAround(Vec3 point, Vec3 axis, float degrees);
   void LookAt(Vec3 point, Vec3 up = kUp);
 
  private:
@@ -171,7 +165,6 @@ class SceneObject final : public Entity {
     Mat4 matrix{1};
     Quat rotation = kNoRotation;
     Vec3 scale = kOne;
-    std::uint32_t version = 0;
   };
 
   SceneObject();

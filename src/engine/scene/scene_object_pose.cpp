@@ -39,18 +39,12 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
   return Divide(glm::conjugate(localRotation) * (inParent - localPosition), localScale, kZero);
 }
 
-void SceneObject::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-  const Quat turn = AngleAxis(degrees, axis);
-  SetPosition(point + turn * (Position() - point));
-  SetRotation(turn * Rotation());
-}
-
 void SceneObject::LookAt(Vec3 point, Vec3 up) {
   if (!Same(point, Position())) SetRotation(LookRotation(point - Position(), up));
 }
 
 void SceneObject::UpdateWorldPose() const {
-  world = {Compose(localPosition, localRotation, localScale), localRotation, localScale, world.version + 1};
+  world = {Compose(localPosition, localRotation, localScale), localRotation, localScale};
   if (parent) {
     const WorldPose& above = parent->World();
     world.matrix = above.matrix * world.matrix;

@@ -86,9 +86,6 @@ struct ValueType {
   std::string (*name)(const void* value) = nullptr;
 };
 
-template <class T>
-const TypeInfo& TypeOf();
-
 /// There is one for each type, so their addresses can be compared.
 template <class T>
 const ValueType& ValueTypeOf();

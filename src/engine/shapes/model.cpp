@@ -34,6 +34,7 @@ const SolidKind& KindOf(const Node& part) {
   }
   if (!found) {
     std::vector<std::string> known;
+    known.reserve(kinds.size());
     for (const SolidKind* kind : kinds) known.emplace_back(kind->key);
     part.Fail(part.Entries().empty() ? "the part has no shape" : UnknownName("shape", part.Keys().front(), known));
   }

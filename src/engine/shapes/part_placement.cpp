@@ -10,7 +10,7 @@ Mat4 Moved(const Vec3& offset) { return Compose(offset, kNoRotation, kOne); }
 
 /// Lets a bare number stand for `{count: number}`.
 Node Options(const Node& node, const std::vector<std::string_view>& keys) {
-  const Node options = node.IsMap() ? node : node.WithEntries({{"count", node}});
+  Node options = node.IsMap() ? node : node.WithEntries({{"count", node}});
   options.AllowKeys(keys);
   return options;
 }

@@ -107,6 +107,7 @@ std::vector<MeshData> Wedges(const MeshData& mesh, int count) {
     return AngleAxis(360.0f * static_cast<float>(edge) / static_cast<float>(count), kUp) * kRight;
   };
   std::vector<MeshData> wedges;
+  wedges.reserve(count);
   for (int i = 0; i < count; ++i) {
     wedges.push_back(Slabs(Slabs(mesh, edgeNormal(i), {0}).back(), edgeNormal(i + 1), {0}).front());
   }

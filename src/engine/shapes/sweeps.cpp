@@ -92,6 +92,7 @@ MeshData Hull(std::vector<Vec4> sections, float squareness, int sides) {
   SmoothNormals(mesh);
   for (const float way : {-1.0f, 1.0f}) {
     std::vector<Vec3> rim;
+    rim.reserve(sides);
     for (int column = 0; column < sides; ++column) {
       rim.push_back(pointOn(way < 0 ? sections.front() : sections.back(), column));
     }

@@ -42,7 +42,8 @@ void WriteDistanceField(std::span<const Edge> edges, glm::ivec2 corner, glm::ive
     winding.assign(width, 0);
     for (const Edge& edge : edges) Measure(edge, static_cast<float>(y) + 0.5f, nearest, winding);
 
-    const auto rowStart = static_cast<std::size_t>((corner.y + y) * DistanceAtlas::kSide + corner.x);
+    const std::size_t rowStart =
+        static_cast<std::size_t>(corner.y + y) * DistanceAtlas::kSide + static_cast<std::size_t>(corner.x);
     for (std::size_t x = 0; x < width; ++x) {
       const float depth = std::sqrt(nearest[x]) * (winding[x] != 0 ? 1.f : -1.f);
       atlas.texels[rowStart + x] = static_cast<std::uint8_t>(std::lround((depth / kSpread + 1) * 127.5f));

@@ -22,7 +22,7 @@ static_assert(std::size(kAndroidClassTable) == std::variant_size_v<JavaValue::Va
 
 template <class Map>
 JavaRef ToHashMap(const Map& map) {
-  const JavaRef hashMap = JavaClass("java.util.HashMap").New();
+  JavaRef hashMap = JavaClass("java.util.HashMap").New();
   for (const auto& [key, value] : map) {
     hashMap->Call("put", {BridgeUtil::GenerateObjectForAndroid(key), BridgeUtil::GenerateObjectForAndroid(value)});
   }
@@ -43,7 +43,7 @@ JavaRef BridgeUtil::GenerateObjectForAndroid(const JavaValue& value) {
 
 JavaRef BridgeUtil::getArrayListFromList(const std::optional<std::vector<std::string>>& list) {
   if (!list) return {};
-  const JavaRef arrayList = JavaClass("java.util.ArrayList").New();
+  JavaRef arrayList = JavaClass("java.util.ArrayList").New();
   for (const std::string& item : *list) arrayList->Call("add", {item});
   return arrayList;
 }
@@ -62,7 +62,7 @@ TextMap BridgeUtil::getDictionaryFromHashMap(const JavaRef& map) {
 JavaRef BridgeUtil::javaArrayFromCS(std::span<const std::string> values) {
   const JavaClass arrays("java.lang.reflect.Array");
   const auto length = static_cast<std::int32_t>(values.size());
-  const auto array = arrays.CallStatic("newInstance", {"java.lang.String", length}).As<JavaRef>();
+  auto array = arrays.CallStatic("newInstance", {"java.lang.String", length}).As<JavaRef>();
   for (std::int32_t i = 0; i < length; ++i) arrays.CallStatic("set", {array, i, GenerateObjectForAndroid(values[i])});
   return array;
 }

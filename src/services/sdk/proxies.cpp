@@ -28,7 +28,7 @@ struct ProxyClass {
 };
 
 /// Methods that log `prefix` and their own name.
-std::vector<ProxyMethod> Echoing(const std::string& prefix, std::vector<std::string> names,
+std::vector<ProxyMethod> Echoing(const std::string& prefix, const std::vector<std::string>& names,
                                  std::vector<ProxyMethod> others = {}) {
   for (const std::string& name : names) others.push_back({name, prefix + name});
   return others;

@@ -65,9 +65,11 @@ void BossMessenger::MessengerCome() {
 
 Routine BossMessenger::SlowMotion() {
   co_await RealSeconds(kLeadIn);
-  for (float elapsed = 0; elapsed < kSlowing; elapsed += Time::RealDelta()) {
+  float elapsed = 0;
+  while (elapsed < kSlowing) {
     SetTimeScale(Lerp(1, kSlowScale, Eased(Ease::OutQuad, elapsed / kSlowing)));
     co_await NextFrame();
+    elapsed += Time::RealDelta();
   }
   SetTimeScale(kSlowScale);
   co_await RealSeconds(kHold);

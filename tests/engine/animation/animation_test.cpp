@@ -225,9 +225,9 @@ TEST_F(AnimationTest, MistakesNameTheirLine) {
       {"{states: {A: {}}, transitions: [A -> A]}", "expected"},
   };
   for (const auto& [yaml, problem] : kCases) {
-    EXPECT_THAT([&] { Animate(std::string("# Moves\n") + yaml); },
-                testing::ThrowsMessage<ContentError>(
-                    testing::AllOf(testing::StartsWith("moves.yaml:2"), testing::HasSubstr(problem))));
+    const std::string text = std::string("# Moves\n") + yaml;
+    EXPECT_THAT([&] { Animate(text); }, testing::ThrowsMessage<ContentError>(testing::AllOf(
+                                            testing::StartsWith("moves.yaml:2"), testing::HasSubstr(problem))));
   }
 }
 

@@ -31,7 +31,7 @@ class AudioTest : public testing::Test {
 
   static void Run(float seconds, bool hasFocus = true) {
     constexpr float kFrame = 1 / 32.0f;
-    for (float time = 0; time < seconds; time += kFrame) {
+    for (int frame = 0; frame < seconds / kFrame; ++frame) {
       Audio::Update(kFrame);
       if (hasFocus) Time::Advance(kFrame);
     }

@@ -17,6 +17,7 @@ class ParticleTest : public SceneTest {
     std::vector<Billboard> billboards;
     Emitter(path).AddBillboards(billboards);
     std::vector<Vec3> positions;
+    positions.reserve(billboards.size());
     for (const Billboard& billboard : billboards) positions.push_back(billboard.position);
     return positions;
   }

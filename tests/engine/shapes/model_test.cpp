@@ -144,7 +144,8 @@ TEST_F(ModelTest, MistakesNameTheirLine) {
       {"{use: kit/brick, swap: {blue: red}}", "no colour \"blue\""},
   };
   for (const auto& [part, message] : cases) {
-    EXPECT_THAT([&] { Build(std::string("- box: 1\n- ") + part); },
+    const std::string text = std::string("- box: 1\n- ") + part;
+    EXPECT_THAT([&] { Build(text); },
                 ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("text:2: "), HasSubstr(message))));
   }
   EXPECT_THAT([] { Build("use: kit/hen"); },

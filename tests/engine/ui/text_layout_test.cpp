@@ -53,7 +53,8 @@ TEST(FontTest, StoresTheInkOfALetterAsInsideAndItsHoleAsOutside) {
   Font& font = Font::Shared();
   const Rect texels = font.ShapeOf('O').texels;
   const auto at = [&](glm::ivec2 place) {
-    return font.Atlas().texels[static_cast<std::size_t>(place.y * DistanceAtlas::kSide + place.x)];
+    return font.Atlas()
+        .texels[static_cast<std::size_t>(place.y) * DistanceAtlas::kSide + static_cast<std::size_t>(place.x)];
   };
   EXPECT_EQ(at(texels.min), 0);
   EXPECT_GT(at(texels.At({0, 0.5f}) + Vec2(DistanceAtlas::kSpread + 5, 0)), 128);
