@@ -92,10 +92,11 @@ class Monkey {
   void Steer() { Press(chance.Value() < 0.5f ? Key::Left : Key::Right); }
   void Tilt() { session.Feed(TiltEvent{chance.Range(-kSteepestTilt, kSteepestTilt)}); }
   /// Lets countdowns and cut scenes reach their end now and then. In a run it goes on to do nothing but steer for a
-  /// while, or every run would end at the pause menu and none in a crash. An autopilot steers for it.
+  /// while, or every run would end at the pause menu and none in a crash. An autopilot steers for it. A hint that
+  /// waits for its answer ends the while, as it would for any player.
   void Idle() {
     WaitUpTo(kLongestIdle);
-    while (!HasReached(session.Now(), end) && IsRiding() && chance.Value() > kImpatience) {
+    while (!HasReached(session.Now(), end) && IsRiding() && !IsHintUp() && chance.Value() > kImpatience) {
       if (session.HasAutopilot()) {
         WaitUpTo(kLongestPause);
       } else {
@@ -103,6 +104,8 @@ class Monkey {
       }
     }
   }
+
+  static bool IsHintUp() { return dravik::GameManager::currenttutorialType != dravik::TutorialType::NONE; }
 
   static bool IsRiding() {
     return dravik::GameManager::instance && dravik::GameManager::IsInPlay() && Runtime::HasFocus();
