@@ -14,6 +14,7 @@
 #include "engine/runtime/display.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/font.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ void Play(const std::string& dataFolder, bool fullscreen) {
   // The window outlives the game, but does not open before the data folder has proved usable.
   std::optional<Window> window;
   dravik::Game game(dataFolder.empty() ? DataFolder::DefaultPath(kProgram) : std::filesystem::path(dataFolder));
+  // Needs no graphics context, so it is done while the window and the speakers open.
+  Font::ShapeAhead();
   window.emplace("Super Dravik", fullscreen);
   App::SetDebugBuild(kDebugBuild);
   App::SetScreenSize(window->SizeInPixels());
