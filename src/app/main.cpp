@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
+#include "engine/content/content.h"
 #include "engine/content/project.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
@@ -57,8 +58,9 @@ void Play(const std::string& dataFolder, bool fullscreen) {
   // The window outlives the game, but does not open before the data folder has proved usable.
   std::optional<Window> window;
   dravik::Game game(dataFolder.empty() ? DataFolder::DefaultPath(kProgram) : std::filesystem::path(dataFolder));
-  // Needs no graphics context, so it is done while the window and the speakers open.
+  // What the first frame needs and no graphics context is made while the window and the speakers open.
   Font::ShapeAhead();
+  const std::jthread prefabs = Content::ReadAhead("prefabs");
   window.emplace("Super Dravik", fullscreen);
   App::SetDebugBuild(kDebugBuild);
   App::SetScreenSize(window->SizeInPixels());
