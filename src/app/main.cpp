@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
+#include "engine/content/content.h"
 #include "engine/content/project.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
@@ -14,6 +15,7 @@
 #include "engine/runtime/display.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/font.h"
 
 namespace {
 
@@ -56,6 +58,9 @@ void Play(const std::string& dataFolder, bool fullscreen) {
   // The window outlives the game, but does not open before the data folder has proved usable.
   std::optional<Window> window;
   dravik::Game game(dataFolder.empty() ? DataFolder::DefaultPath(kProgram) : std::filesystem::path(dataFolder));
+  // What the first frame needs and no graphics context is made while the window and the speakers open.
+  Font::ShapeAhead();
+  const std::jthread prefabs = Content::ReadAhead("prefabs");
   window.emplace("Super Dravik", fullscreen);
   App::SetDebugBuild(kDebugBuild);
   App::SetScreenSize(window->SizeInPixels());

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <future>
 #include <map>
 
 #include "engine/base/text.h"
@@ -13,6 +14,15 @@ namespace fs = std::filesystem;
 
 fs::path root;
 std::map<std::string, Node> parsedFiles;
+std::map<std::string, std::future<Node>> filesReadAhead;
+
+Node ParseFile(const std::string& path) {
+  const auto ahead = filesReadAhead.find(path);
+  if (ahead == filesReadAhead.end()) return Node::Load(Content::Root() / path);
+  std::future<Node> parsing = std::move(ahead->second);
+  filesReadAhead.erase(ahead);
+  return parsing.get();
+}
 
 }  // namespace
 
@@ -28,13 +38,32 @@ const fs::path& Content::Root() {
 void Content::SetRoot(const fs::path& folder) {
   root = fs::weakly_canonical(folder);
   parsedFiles.clear();
+  filesReadAhead.clear();
 }
 
 Node Content::File(const std::string& path) {
-  const fs::path& folder = Root();
   auto found = parsedFiles.find(path);
-  if (found == parsedFiles.end()) found = parsedFiles.emplace(path, Node::Load(folder / path)).first;
+  if (found == parsedFiles.end()) found = parsedFiles.emplace(path, ParseFile(path)).first;
   return found->second;
+}
+
+std::jthread Content::ReadAhead(std::string_view folder) {
+  std::vector<std::pair<fs::path, std::promise<Node>>> files;
+  for (const std::string& name : FileNames(folder)) {
+    std::string path = fmt::format("{}/{}.yaml", folder, name);
+    if (parsedFiles.contains(path) || filesReadAhead.contains(path)) continue;
+    files.emplace_back(Root() / path, std::promise<Node>());
+    filesReadAhead.emplace(std::move(path), files.back().second.get_future());
+  }
+  return std::jthread([files = std::move(files)]() mutable {
+    for (auto& [file, parsed] : files) {
+      try {
+        parsed.set_value(Node::Load(file));
+      } catch (...) {
+        parsed.set_exception(std::current_exception());
+      }
+    }
+  });
 }
 
 std::vector<std::string> Content::FileNames(std::string_view folder, std::string_view extension) {

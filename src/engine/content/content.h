@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/content/node.h"
@@ -21,6 +22,9 @@ class Content {
 
   /// A file given relative to the root, parsed once.
   static Node File(const std::string& path);
+  /// Parses the files below `folder` on the thread that it returns, for File to take up. The program must not end
+  /// before that thread does.
+  [[nodiscard]] static std::jthread ReadAhead(std::string_view folder);
   /// The files below `folder`, relative to it and without their extension, in order.
   static std::vector<std::string> FileNames(std::string_view folder, std::string_view extension = ".yaml");
 

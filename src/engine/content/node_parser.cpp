@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -15,7 +16,10 @@ namespace engine {
 class NodeBuilder final : public YAML::EventHandler {
  public:
   explicit NodeBuilder(std::string fileName) {
+    // Files may be parsed on several threads at once.
+    static std::mutex lock;
     static std::set<std::string> fileNames;
+    const std::lock_guard guard(lock);
     file = &*fileNames.insert(std::move(fileName)).first;
   }
 

@@ -70,8 +70,23 @@ Picture::Picture(const std::shared_ptr<const Portrait>& portrait) : portrait(por
 const Texture& Picture::TextureAt(int pixelHeight) {
   if (fixed) return *fixed;
   const int height = SteppedHeight(std::min(pixelHeight, kTallest));
-  const auto known = textures.find(height);
-  return (known != textures.end() ? known : textures.try_emplace(height, Paint(height)).first)->second;
+  if (const auto known = textures.find(height); known != textures.end()) return known->second;
+  const auto drawing = drawings.find(height);
+  if (drawing == drawings.end()) return textures.try_emplace(height, Paint(height)).first->second;
+  Bitmap pixels = drawing->second.get();
+  drawings.erase(drawing);
+  return textures.try_emplace(height, std::move(pixels)).first->second;
+}
+
+void Picture::Prefetch(int pixelHeight) {
+  if (fixed) return;
+  const int height = SteppedHeight(std::min(pixelHeight, kTallest));
+  if (textures.contains(height) || drawings.contains(height)) return;
+  if (portrait) {
+    textures.try_emplace(height, Paint(height));
+  } else {
+    drawings.emplace(height, std::async(std::launch::async, [this, height] { return Paint(height); }));
+  }
 }
 
 std::shared_ptr<const Texture> Picture::SurfaceTexture() {

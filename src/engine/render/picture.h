@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ class Picture {
   float Aspect() const { return aspect; }
   /// About that high, and no lower unless it is a fixed bitmap. Only while drawing.
   const Texture& TextureAt(int pixelHeight);
+  /// Starts making what TextureAt(pixelHeight) will return: a drawing on another thread, so that the pictures of a
+  /// frame are drawn side by side; a portrait at once, as it needs the graphics context. Only while drawing.
+  void Prefetch(int pixelHeight);
   /// For a material. Null for a portrait.
   std::shared_ptr<const Texture> SurfaceTexture();
 
@@ -39,6 +43,8 @@ class Picture {
   std::shared_ptr<const Texture> fixed;
   float aspect = 1;
   std::map<int, Texture> textures;
+  /// Last, so that a picture that goes waits for its drawings before the rest of it goes.
+  std::map<int, std::future<Bitmap>> drawings;
 };
 
 }  // namespace engine

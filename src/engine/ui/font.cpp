@@ -4,6 +4,8 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <future>
+#include <optional>
 #include <vector>
 
 #include "engine/content/content.h"
@@ -102,9 +104,23 @@ class Font::Face {
   FT_Face face = nullptr;
 };
 
+namespace {
+
+std::optional<Font> sharedFont;
+/// After the font, so that the end of the program waits for the shapes before the font goes.
+std::future<void> shapingAhead;
+
+}  // namespace
+
 Font& Font::Shared() {
-  static Font font(Content::File("ui/style.yaml"));
-  return font;
+  if (!sharedFont) sharedFont.emplace(Content::File("ui/style.yaml"));
+  if (shapingAhead.valid()) shapingAhead.get();
+  return *sharedFont;
+}
+
+void Font::ShapeAhead() {
+  Font& font = Shared();
+  if (font.atlas.texels.empty()) shapingAhead = std::async(std::launch::async, [&font] { font.AddCommonShapes(); });
 }
 
 Font::Font(const Node& style) : face(std::make_unique<Face>()) {
@@ -127,12 +143,14 @@ float Font::Advance(char32_t character) {
 }
 
 const Font::Shape& Font::ShapeOf(char32_t character) {
-  if (atlas.texels.empty()) {
-    atlas.texels.resize(std::size_t{DistanceAtlas::kSide} * DistanceAtlas::kSide);
-    for (char32_t common = kFirstAscii; common <= kLastAscii; ++common) AddShape(common);
-  }
+  if (atlas.texels.empty()) AddCommonShapes();
   const auto known = shapes.find(character);
   return known != shapes.end() ? known->second : AddShape(character);
+}
+
+void Font::AddCommonShapes() {
+  atlas.texels.resize(std::size_t{DistanceAtlas::kSide} * DistanceAtlas::kSide);
+  for (char32_t common = kFirstAscii; common <= kLastAscii; ++common) AddShape(common);
 }
 
 const Font::Shape& Font::AddShape(char32_t character) {

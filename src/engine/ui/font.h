@@ -22,6 +22,8 @@ class Font {
 
   /// The font that ui/style.yaml names.
   static Font& Shared();
+  /// Draws the common characters of the shared font on another thread; Shared waits for them.
+  static void ShapeAhead();
 
   explicit Font(const Node& style);
   ~Font();
@@ -36,6 +38,7 @@ class Font {
  private:
   class Face;
 
+  void AddCommonShapes();
   const Shape& AddShape(char32_t character);
 
   std::unique_ptr<Face> face;

@@ -38,6 +38,11 @@ void Image::Describe(Type<Image>& type) {
 
 Vec2 Image::FitSize(Vec2 size) { return fit ? Vec2(picture ? size.y * picture->Aspect() : 0, size.y) : size; }
 
+void Image::Prefetch() {
+  if (color.a <= 0 || amount <= 0 || Placed().area.IsEmpty() || !picture) return;
+  picture->Prefetch(PixelHeight(PictureHeight()));
+}
+
 void Image::Draw(Painter& painter) {
   if (color.a <= 0 || amount <= 0 || Placed().area.IsEmpty()) return;
   if (fill.top.a > 0 || fill.bottom.a > 0 || outline > 0) DrawBox(painter);
@@ -47,6 +52,12 @@ void Image::Draw(Painter& painter) {
   } else {
     DrawSliced(painter);
   }
+}
+
+float Image::PictureHeight() const {
+  const Vec2 room = Placed().area.Size();
+  if (slice != Vec4(0)) return sliceHeight > 0 ? sliceHeight : room.y;
+  return std::min(room.y, room.x / picture->Aspect());
 }
 
 Rect Image::ShownPart(const Rect& whole) const {
@@ -70,17 +81,16 @@ void Image::DrawBox(Painter& painter) const {
 }
 
 void Image::DrawPicture(Painter& painter) const {
-  const Vec2 room = Placed().area.Size();
-  const float height = std::min(room.y, room.x / picture->Aspect());
-  const Texture& texture = picture->TextureAt(static_cast<int>(std::ceil(height * Placed().canvasScale)));
+  const float height = PictureHeight();
+  const Texture& texture = picture->TextureAt(PixelHeight(height));
   DrawPiece(painter, texture, Rect::Around(Vec2(0), {height * picture->Aspect(), height}), {{0, 1}, {1, 0}});
 }
 
 void Image::DrawSliced(Painter& painter) const {
   const Rect& area = Placed().area;
-  const float height = sliceHeight > 0 ? sliceHeight : area.Size().y;
+  const float height = PictureHeight();
   const Vec2 natural{height * picture->Aspect(), height};
-  const Texture& texture = picture->TextureAt(static_cast<int>(std::ceil(height * Placed().canvasScale)));
+  const Texture& texture = picture->TextureAt(PixelHeight(height));
 
   const Vec2 low{slice[0], slice[3]};
   const Vec2 high{slice[2], slice[1]};

@@ -29,10 +29,14 @@ class Image final : public UiElement {
   void SetAmount(float value) { amount = Clamp01(value); }
 
   Vec2 FitSize(Vec2 size) override;
+  void Prefetch() override;
   void Draw(Painter& painter) override;
   bool CatchesPointer() const override { return blocks; }
 
  private:
+  /// How high the picture is drawn, in the object's units.
+  float PictureHeight() const;
+  int PixelHeight(float height) const { return static_cast<int>(std::ceil(height * Placed().canvasScale)); }
   Rect ShownPart(const Rect& whole) const;
   void DrawBox(Painter& painter) const;
   void DrawPicture(Painter& painter) const;

@@ -92,9 +92,13 @@ void Ui::Layout(Ref<SceneObject> onlyInput) {
 }
 
 void Ui::Draw(Painter& painter) {
+  const auto shown = [](const Ref<UiElement>& element) { return element && element->Placed().opacity > 0; };
+  for (const Ref<UiElement>& element : layout.Elements()) {
+    if (shown(element)) element->Prefetch();
+  }
   painter.Begin(App::ScreenSize());
   for (const Ref<UiElement>& element : layout.Elements()) {
-    if (!element || element->Placed().opacity <= 0) continue;
+    if (!shown(element)) continue;
     const Placement& placed = element->Placed();
     painter.SetTransform(placed.toPixels);
     painter.SetClip(placed.clip);

@@ -46,6 +46,8 @@ class UiElement : public Component {
   virtual void Adjust(Placement& /*own*/) {}
   /// Runs once the object is placed, before its children are.
   virtual void PrepareChildren(Placement& /*inherited*/) {}
+  /// Before any element of the frame draws: starts making what Draw will need, where that takes long.
+  virtual void Prefetch() {}
   virtual void Draw(Painter& /*painter*/) {}
 
   /// The topmost element under the pointer that catches it gets its events; nothing beneath does.

@@ -184,5 +184,21 @@ TEST(PictureTest, ReadsFilesAndBytesWithoutAContext) {
   EXPECT_FALSE(Renderer::Capture(kSize));
 }
 
+TEST(PictureTest, ADrawingMadeAheadIsTheOneShownAndIsMadeOnce) {
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><circle cx="3" cy="2" r="2" fill="#3080F0"/></svg>)";
+  Picture ahead(svg, 2);
+  Picture plain(svg, 2);
+  ahead.Prefetch(37);
+  ahead.Prefetch(36);
+  const Texture& shown = ahead.TextureAt(36);
+  EXPECT_EQ(&shown, &ahead.TextureAt(37)) << "heights of one step share a texture";
+  EXPECT_EQ(shown.Size(), PixelSize(74, 37));
+  EXPECT_EQ(shown.Pixels().pixels, plain.TextureAt(37).Pixels().pixels);
+
+  // A picture that goes while its drawing is under way waits for it.
+  Picture(svg, 2).Prefetch(1500);
+}
+
 }  // namespace
 }  // namespace engine

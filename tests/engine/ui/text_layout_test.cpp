@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/content.h"
 #include "engine/ui/font.h"
 
 namespace engine {
@@ -59,6 +60,22 @@ TEST(FontTest, StoresTheInkOfALetterAsInsideAndItsHoleAsOutside) {
   EXPECT_EQ(at(texels.min), 0);
   EXPECT_GT(at(texels.At({0, 0.5f}) + Vec2(DistanceAtlas::kSpread + 5, 0)), 128);
   EXPECT_LT(at(texels.Center()), 128);
+}
+
+TEST(FontTest, ShapesDrawnAheadAreThoseDrawnWhenAskedFor) {
+  Font::ShapeAhead();
+  Font& ahead = Font::Shared();
+  Font asked(Content::File("ui/style.yaml"));
+  for (const char32_t character : U"A~g ") {
+    const Font::Shape& shape = asked.ShapeOf(character);
+    EXPECT_EQ(ahead.ShapeOf(character).texels, shape.texels);
+    for (int y = static_cast<int>(shape.texels.min.y); y < static_cast<int>(shape.texels.max.y); ++y) {
+      const auto row = static_cast<std::ptrdiff_t>(y) * DistanceAtlas::kSide + static_cast<int>(shape.texels.min.x);
+      const auto width = static_cast<std::ptrdiff_t>(shape.texels.Size().x);
+      EXPECT_TRUE(std::equal(asked.Atlas().texels.begin() + row, asked.Atlas().texels.begin() + row + width,
+                             ahead.Atlas().texels.begin() + row));
+    }
+  }
 }
 
 }  // namespace
