@@ -27,6 +27,15 @@ std::unique_ptr<btCollisionShape> MakeShape(const Shape& shape) {
 
 }  // namespace
 
+// Few bodies are dynamic at a time. Pools of Bullet's own size would hold megabytes that stay untouched, and a pool
+// that runs out lends from the heap.
+btDefaultCollisionConstructionInfo Dynamics::PoolSizes() {
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return sizes;
+}
+
 /// A dynamic body with its solid volumes, or one solid volume that has no such body.
 class Dynamics::StandIn {
  public:

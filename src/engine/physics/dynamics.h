@@ -28,7 +28,9 @@ class Dynamics {
   static void Push(RigidBody& body, btRigidBody& standIn, float seconds);
   static void Pull(const btRigidBody& standIn, RigidBody& body);
 
-  btDefaultCollisionConfiguration configuration;
+  static btDefaultCollisionConstructionInfo PoolSizes();
+
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -1,6 +1,7 @@
 #include "engine/render/sky.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "engine/base/text.h"
 #include "engine/content/asset.h"
@@ -34,6 +35,18 @@ std::shared_ptr<Mesh> NearToFar(const MeshData& source) {
   return std::make_shared<Mesh>(std::vector<Mesh::Part>{{AsModel(std::move(sorted))}}, Mesh::Order::AsGiven);
 }
 
+/// Skies that show the same backdrop share its ordering.
+std::shared_ptr<Mesh> SortedBackdrop(const Asset<Model>& source) {
+  static std::vector<std::pair<Asset<Model>, std::weak_ptr<Mesh>>> known;
+  std::erase_if(known, [](const auto& each) { return each.second.expired(); });
+  for (const auto& [model, sorted] : known) {
+    if (model == source) return sorted.lock();
+  }
+  std::shared_ptr<Mesh> sorted = NearToFar(source->mesh);
+  known.emplace_back(source, sorted);
+  return sorted;
+}
+
 Lighting ReadLighting(const Node& node) {
   node.AllowKeys({"direction", "key", "fill", "bounce", "rim"});
   const Lighting usual;
@@ -50,7 +63,7 @@ Sky::Sky(const Node& entry) {
   bottom = entry.Get("bottom", horizon);
   haze = entry.Get("haze", haze);
   lighting = ReadLighting(entry["light"]);
-  if (const Node model = entry["backdrop"]) backdrop = NearToFar(Asset<Model>::FromNode(model)->mesh);
+  if (const Node model = entry["backdrop"]) backdrop = SortedBackdrop(Asset<Model>::FromNode(model));
 }
 
 Color Sky::GetColor(std::string_view name) const { return this->*ColorNamed(name); }
