@@ -14,6 +14,7 @@
 namespace engine {
 
 class SceneObject;
+class UiElement;
 template <class T>
 class Type;
 
@@ -41,6 +42,8 @@ class Component : public Entity {
     return {};
   }
   std::string LogName() const override;
+  /// The canvases walk all components of their objects each frame; this spares them a cast for each.
+  virtual UiElement* AsElement() { return nullptr; }
 
   /// The component's own switch.
   bool IsEnabled() const { return switchedOn; }

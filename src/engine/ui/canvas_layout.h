@@ -13,7 +13,7 @@ class Canvas;
 template <class Visit>
 void ForEachElement(SceneObject& object, Visit&& visit) {
   for (const auto& component : object.Components()) {
-    auto* element = dynamic_cast<UiElement*>(component.get());
+    UiElement* element = component->AsElement();
     if (element && element->IsEnabled()) visit(*element);
   }
 }

@@ -37,6 +37,7 @@ struct PointerEvent {
 /// A component that takes part in a canvas: it may shape its object's rectangle, draw in it and answer the pointer.
 class UiElement : public Component {
  public:
+  UiElement* AsElement() final { return this; }
   const Placement& Placed() const { return placement; }
   Rect ScreenBounds() const { return placement.ScreenBounds(); }
 
