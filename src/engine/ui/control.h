@@ -10,6 +10,8 @@ class Control : public UiElement {
  public:
   static void Describe(Type<Control>& type);
 
+  Control* AsControl() final { return this; }
+
   bool Interactable() const { return interactable; }
   void SetInteractable(bool value) { interactable = value; }
   /// Interactable, and in no group that is invisible or fading out.

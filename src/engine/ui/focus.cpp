@@ -93,7 +93,7 @@ Control* Focus::Cheapest(Cost cost) const {
   Control* best = nullptr;
   float bestCost = 0;
   for (const Ref<UiElement>& element : layout->Elements()) {
-    auto* control = dynamic_cast<Control*>(element.Pointer());
+    Control* control = element ? element->AsControl() : nullptr;
     if (!control || !CanReach(*control)) continue;
     const float value = cost(*control);
     if (value < 0 || (best && value >= bestCost)) continue;

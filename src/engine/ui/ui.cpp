@@ -158,7 +158,7 @@ bool Ui::CanPress(const Control& control) {
 std::vector<Control*> Ui::PressableControls() {
   std::vector<Control*> controls;
   for (const Ref<UiElement>& element : layout.Elements()) {
-    auto* control = dynamic_cast<Control*>(element.Pointer());
+    Control* control = element ? element->AsControl() : nullptr;
     if (control && CanPress(*control)) controls.push_back(control);
   }
   return controls;

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Control;
 class Painter;
 class UiElement;
 
@@ -38,6 +39,8 @@ struct PointerEvent {
 class UiElement : public Component {
  public:
   UiElement* AsElement() final { return this; }
+  /// The focus walks all elements each frame; this spares it a cast for each.
+  virtual Control* AsControl() { return nullptr; }
   const Placement& Placed() const { return placement; }
   Rect ScreenBounds() const { return placement.ScreenBounds(); }
 
