@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/event.h"
@@ -37,7 +39,12 @@ class Component : public Entity {
   template <class T>
   Ref<T> Get() const {
     for (std::size_t i = 0; Component* sibling = Sibling(i); ++i) {
-      if (T* found = dynamic_cast<T*>(sibling)) return found;
+      // A class that nothing derives from takes one comparison, where a cast would walk the sibling's bases.
+      if constexpr (std::is_final_v<T>) {
+        if (typeid(*sibling) == typeid(T)) return static_cast<T*>(sibling);
+      } else if (T* found = dynamic_cast<T*>(sibling)) {
+        return found;
+      }
     }
     return {};
   }
