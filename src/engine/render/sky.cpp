@@ -1,10 +1,11 @@
 #include "engine/render/sky.h"
 
+#include <map>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/base/text.h"
-#include "engine/content/asset.h"
 #include "engine/render/mesh.h"
 #include "engine/shapes/model.h"
 
@@ -19,7 +20,7 @@ Color Sky::*ColorNamed(std::string_view name) {
 }
 
 /// The backdrop is always seen from its origin, so one ordering does the work of a depth test.
-std::shared_ptr<Mesh> NearToFar(const MeshData& source) {
+std::shared_ptr<Mesh> NearToFar(MeshData source) {
   std::vector<std::pair<float, int>> triangles;
   for (int first = 0; first < std::ssize(source.indices); first += 3) {
     Vec3 sum(0);
@@ -28,22 +29,22 @@ std::shared_ptr<Mesh> NearToFar(const MeshData& source) {
   }
   std::ranges::sort(triangles);
 
-  MeshData sorted{source.vertices};
+  MeshData sorted{std::move(source.vertices)};
   for (const auto& [distance, first] : triangles) {
     sorted.AddTriangle(source.indices[first], source.indices[first + 1], source.indices[first + 2]);
   }
   return std::make_shared<Mesh>(std::vector<Mesh::Part>{{AsModel(std::move(sorted))}}, Mesh::Order::AsGiven);
 }
 
-/// Skies that show the same backdrop share its ordering.
-std::shared_ptr<Mesh> SortedBackdrop(const Asset<Model>& source) {
-  static std::vector<std::pair<Asset<Model>, std::weak_ptr<Mesh>>> known;
-  std::erase_if(known, [](const auto& each) { return each.second.expired(); });
-  for (const auto& [model, sorted] : known) {
-    if (model == source) return sorted.lock();
-  }
-  std::shared_ptr<Mesh> sorted = NearToFar(source->mesh);
-  known.emplace_back(source, sorted);
+/// Skies that show the same backdrop share its ordering. The backdrop is read for the ordering alone, so that only the
+/// ordered copy stays in memory.
+std::shared_ptr<Mesh> SortedBackdrop(const Node& model) {
+  if (!model.IsScalar()) return NearToFar(std::move(Model::Load(model)->mesh));
+  static std::map<std::string, std::weak_ptr<Mesh>, std::less<>> byName;
+  std::weak_ptr<Mesh>& known = byName[model.Text()];
+  if (std::shared_ptr<Mesh> sorted = known.lock()) return sorted;
+  std::shared_ptr<Mesh> sorted = NearToFar(std::move(Model::Load(model)->mesh));
+  known = sorted;
   return sorted;
 }
 
@@ -63,7 +64,7 @@ Sky::Sky(const Node& entry) {
   bottom = entry.Get("bottom", horizon);
   haze = entry.Get("haze", haze);
   lighting = ReadLighting(entry["light"]);
-  if (const Node model = entry["backdrop"]) backdrop = SortedBackdrop(Asset<Model>::FromNode(model));
+  if (const Node model = entry["backdrop"]) backdrop = SortedBackdrop(model);
 }
 
 Color Sky::GetColor(std::string_view name) const { return this->*ColorNamed(name); }
