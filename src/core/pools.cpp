@@ -1,5 +1,6 @@
 #include "core/pools.h"
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/type.h"
 
 namespace dravik {
@@ -17,6 +18,8 @@ void PoolReserve::GenPool() {
     for (int i = 0; i < count; ++i) {
       original->Copy(original->Position(), original->Rotation(), Object()).SetName(original->Name());
     }
+    // The copies share the original's meshes.
+    MeshRenderer::UploadSoonBelow(*original);
   }
   Object().SetActive(false);
 }

@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kSliceLength = 5;
 
+std::vector<std::weak_ptr<Mesh>> askedFor;
+
 struct PackedVertex {
   Vec3 position;
   glm::vec<4, std::int8_t> normal;
@@ -82,8 +84,21 @@ std::shared_ptr<Mesh> Mesh::Shared(std::vector<Part> parts) {
   return mesh;
 }
 
+void Mesh::UploadSoon(const std::shared_ptr<Mesh>& mesh) {
+  if (!mesh || mesh->IsUploaded()) return;
+  std::erase_if(askedFor, [](const std::weak_ptr<Mesh>& waiting) { return waiting.expired(); });
+  askedFor.push_back(mesh);
+}
+
+void Mesh::UploadAskedFor() {
+  for (const std::weak_ptr<Mesh>& waiting : askedFor) {
+    if (const std::shared_ptr<Mesh> mesh = waiting.lock()) mesh->Slices();
+  }
+  askedFor.clear();
+}
+
 const std::vector<Mesh::Slice>& Mesh::Slices() {
-  if (!vertexArray.IsMade()) Upload();
+  if (!IsUploaded()) Upload();
   return slices;
 }
 

@@ -42,10 +42,15 @@ class Mesh {
 
   /// The one mesh of these parts, for all who ask while it lasts.
   static std::shared_ptr<Mesh> Shared(std::vector<Part> parts);
+  /// Has the renderer upload the mesh before it next draws, whether it is in view or not.
+  static void UploadSoon(const std::shared_ptr<Mesh>& mesh);
+  /// Uploads what was asked for with UploadSoon and is still wanted.
+  static void UploadAskedFor();
 
   const std::vector<Slice>& Slices();
   /// The slices must have been asked for.
   void Bind();
+  bool IsUploaded() const { return vertexArray.IsMade(); }
 
  private:
   void Upload();

@@ -24,6 +24,12 @@ Bounds MeshRenderer::WorldBounds() const {
   return model ? model->bounds.Transformed(Object().WorldMatrix()) : Bounds();
 }
 
+void MeshRenderer::UploadSoonBelow(SceneObject& object) {
+  for (const Ref<MeshRenderer>& renderer : object.GetAllInChildren<MeshRenderer>(Include::Inactive)) {
+    Mesh::UploadSoon(renderer->mesh);
+  }
+}
+
 void MeshRenderer::AddMeshes(std::vector<PlacedMesh>& meshes) const {
   if (mesh) meshes.push_back({mesh.get(), &Material::OrPlain(material.Pointer()), Object().WorldMatrix(), tint});
 }

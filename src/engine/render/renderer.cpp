@@ -5,6 +5,7 @@
 #include "engine/render/camera_effects.h"
 #include "engine/render/environment.h"
 #include "engine/render/finish_pass.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_pass.h"
 #include "engine/render/portrait.h"
 #include "engine/render/sky_pass.h"
@@ -111,6 +112,7 @@ void Renderer::DrawFloor(PixelSize size) {
 }
 
 void Renderer::Draw(PixelSize size, unsigned framebuffer) {
+  Mesh::UploadAskedFor();
   gl::TakeDrawStats();
   if (const Ref<Camera> camera = Camera::Main()) {
     passes->scene.Begin(size);

@@ -38,6 +38,7 @@ void MakeCoinReserve::CheckContent() const {
 
 void MakeCoinReserve::OnStarted() {
   for (int i = 0; i < count; ++i) coin->Copy(kZero, kNoRotation, thisTransform).SetName(coin->Name());
+  MeshRenderer::UploadSoonBelow(*coin);
   Object().SetActive(false);
 }
 

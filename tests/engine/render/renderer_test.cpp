@@ -8,6 +8,7 @@
 #include "engine/render/contact_shadow.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_merger.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture.h"
@@ -144,6 +145,16 @@ TEST_F(RendererTest, CopiesOfAModelShareOneCall) {
   EXPECT_EQ(ColorAt(112, 45), kRed);
   EXPECT_EQ(renderer.Stats().drawCalls, one.drawCalls);
   EXPECT_EQ(renderer.Stats().triangles, one.triangles + 12);
+}
+
+TEST_F(RendererTest, MeshesAskedForAreUploadedByTheNextFrameThoughNothingShowsThem) {
+  Show("Pool: {active: false, children: {" + RedBox("Box", 1, {0, 0, 5}) + "}}\n" +
+       "Shelf: {active: false, children: {" + RedBox("Box", 2, {0, 0, 5}) + "}}\n");
+  const auto meshOf = [](std::string_view path) { return Mesh::Shared({{At(path).Get<MeshRenderer>()->GetModel()}}); };
+  MeshRenderer::UploadSoonBelow(At("Pool"));
+  Shot();
+  EXPECT_TRUE(meshOf("Pool/Box")->IsUploaded());
+  EXPECT_FALSE(meshOf("Shelf/Box")->IsUploaded());
 }
 
 TEST_F(RendererTest, ShadowsFadeWithHeightAndEffectsWorkOnlyWhileEnabled) {
