@@ -32,12 +32,13 @@ constexpr bool kDebugBuild = true;
 
 void RunFrames(Window& window) {
   Display display;
+  FramePacer pacer;
   const std::function<void()> draw = [&] {
     display.DrawToWindow();
+    pacer.WaitToShow(App::TargetFrameRate());
     window.Present();
   };
 
-  FramePacer pacer;
   while (!window.IsClosing() && !App::IsQuitting()) {
     const float seconds = pacer.WaitForFrame(App::TargetFrameRate());
     window.PollEvents();
