@@ -7,7 +7,9 @@
 namespace engine {
 
 float FramePacer::WaitForFrame(int framesPerSecond) {
-  if (!std::exchange(waited, false)) SleepUntilDue(framesPerSecond);
+  // Each frame sleeps once: before it is shown, or here if the last one was not shown.
+  sleptThisFrame = !std::exchange(shownWhenDue, false);
+  if (sleptThisFrame) SleepUntilDue(framesPerSecond);
   const Clock::time_point now = Clock::now();
   const std::chrono::duration<float> elapsed = now - lastFrame;
   lastFrame = now;
@@ -15,14 +17,14 @@ float FramePacer::WaitForFrame(int framesPerSecond) {
 }
 
 void FramePacer::WaitToShow(int framesPerSecond) {
-  SleepUntilDue(framesPerSecond);
-  waited = true;
+  if (!std::exchange(sleptThisFrame, true)) SleepUntilDue(framesPerSecond);
+  shownWhenDue = true;
 }
 
 void FramePacer::Restart() {
   lastFrame = Clock::now();
   due = lastFrame;
-  waited = false;
+  shownWhenDue = false;
 }
 
 void FramePacer::SleepUntilDue(int framesPerSecond) {

@@ -8,10 +8,10 @@ namespace engine {
 /// the pictures come evenly however long each took to draw.
 class FramePacer {
  public:
-  /// Returns the real seconds since the last frame began. Sleeps until the frame is due, unless the last frame waited
-  /// to be shown.
+  /// Returns the real seconds since the last frame began. Sleeps until the frame is due, unless the last frame slept
+  /// before it was shown.
   float WaitForFrame(int framesPerSecond);
-  /// Sleeps until the frame that has just been drawn is due to be shown.
+  /// Sleeps until the frame that has just been drawn is due to be shown, unless it slept at its start.
   void WaitToShow(int framesPerSecond);
   /// Counts from now, so that time spent suspended is nobody's frame time.
   void Restart();
@@ -23,7 +23,8 @@ class FramePacer {
 
   Clock::time_point lastFrame = Clock::now();
   Clock::time_point due = lastFrame;
-  bool waited = false;
+  bool shownWhenDue = false;
+  bool sleptThisFrame = false;
 };
 
 }  // namespace engine
