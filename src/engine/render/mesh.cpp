@@ -2,6 +2,7 @@
 
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/gl.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr float kSliceLength = 5;
 
-std::vector<std::weak_ptr<Mesh>> askedFor;
+std::vector<std::weak_ptr<Mesh>> askedForUpload;
 
 struct PackedVertex {
   Vec3 position;
@@ -85,16 +86,16 @@ std::shared_ptr<Mesh> Mesh::Shared(std::vector<Part> parts) {
 }
 
 void Mesh::UploadSoon(const std::shared_ptr<Mesh>& mesh) {
-  if (!mesh || mesh->IsUploaded()) return;
-  std::erase_if(askedFor, [](const std::weak_ptr<Mesh>& waiting) { return waiting.expired(); });
-  askedFor.push_back(mesh);
+  if (!mesh || mesh->IsUploaded() || std::exchange(mesh->askedFor, true)) return;
+  std::erase_if(askedForUpload, [](const std::weak_ptr<Mesh>& waiting) { return waiting.expired(); });
+  askedForUpload.push_back(mesh);
 }
 
 void Mesh::UploadAskedFor() {
-  for (const std::weak_ptr<Mesh>& waiting : askedFor) {
+  for (const std::weak_ptr<Mesh>& waiting : askedForUpload) {
     if (const std::shared_ptr<Mesh> mesh = waiting.lock()) mesh->Slices();
   }
-  askedFor.clear();
+  askedForUpload.clear();
 }
 
 const std::vector<Mesh::Slice>& Mesh::Slices() {

@@ -58,6 +58,8 @@ class Mesh {
   std::vector<Part> parts;
   Order order;
   std::vector<Slice> slices;
+  /// Waits in the list of UploadSoon.
+  bool askedFor = false;
   gl::VertexArray vertexArray;
   gl::Buffer vertexBuffer;
   gl::Buffer indexBuffer;

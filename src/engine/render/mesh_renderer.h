@@ -32,7 +32,7 @@ class MeshRenderer final : public MeshSource {
   void AddMeshes(std::vector<PlacedMesh>& meshes) const override;
 
   /// Has the renderer upload the models of all renderers below the object, active or not, before it next draws. The
-  /// pools do this for what they hold, so that nothing waits to be uploaded until it first comes into view in a run.
+  /// pools do this for what they hold while the game loads, so that it is not uploaded in a run.
   static void UploadSoonBelow(SceneObject& object);
 
  private:

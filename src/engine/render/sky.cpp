@@ -1,11 +1,12 @@
 #include "engine/render/sky.h"
 
+#include <filesystem>
 #include <map>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "engine/base/text.h"
+#include "engine/content/content.h"
 #include "engine/render/mesh.h"
 #include "engine/shapes/model.h"
 
@@ -40,8 +41,8 @@ std::shared_ptr<Mesh> NearToFar(MeshData source) {
 /// ordered copy stays in memory.
 std::shared_ptr<Mesh> SortedBackdrop(const Node& model) {
   if (!model.IsScalar()) return NearToFar(std::move(Model::Load(model)->mesh));
-  static std::map<std::string, std::weak_ptr<Mesh>, std::less<>> byName;
-  std::weak_ptr<Mesh>& known = byName[model.Text()];
+  static std::map<std::filesystem::path, std::weak_ptr<Mesh>> byEntry;
+  std::weak_ptr<Mesh>& known = byEntry[Content::Root() / model.Text()];
   if (std::shared_ptr<Mesh> sorted = known.lock()) return sorted;
   std::shared_ptr<Mesh> sorted = NearToFar(std::move(Model::Load(model)->mesh));
   known = sorted;
