@@ -209,6 +209,17 @@ TEST_F(Patterns, MergedCoinsAreOneMeshWhereTheyLay) {
   EXPECT_NEAR(heap.max.x, 7, 0.1);
 }
 
+TEST_F(Patterns, CopiesOfALayoutShareTheirMergedCoins) {
+  BeginRun(R"({Bag: {active: false, components: {MeshRenderer: {}, coinsmerge: {}},
+    children: {Coin: {model: road/coins/coin, repeat: {count: 3, move: [0, 0, 1]}}}}})");
+  SceneObject& near = At("Bag").Copy({0, 0, 10}, kNoRotation);
+  SceneObject& far = At("Bag").Copy({2, 0, 300}, kNoRotation);
+  near.SetActive(true);
+  far.SetActive(true);
+  EXPECT_EQ(near.Get<MeshRenderer>()->GetModel(), far.Get<MeshRenderer>()->GetModel());
+  EXPECT_NEAR(far.Get<MeshRenderer>()->WorldBounds().max.z, 302, 0.1);
+}
+
 TEST_F(Patterns, TheWarmUpShowsThePiecesOfActiveGroupsAndThenHandsOver) {
   BeginRun(R"({
     WarmUp: {active: false},

@@ -1,5 +1,9 @@
 #include "world/coins/coin_makers.h"
 
+#include <algorithm>
+#include <ranges>
+
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/type.h"
 #include "engine/shapes/model.h"
@@ -23,6 +27,31 @@ constexpr int kLaneDraws[] = {kLeftLane,
 constexpr Vec3 kFirstCoin{0, 0.15f, -35};
 constexpr float kCoinSpacing = 2;
 constexpr float kCoinPeriod = 0.2f;
+
+/// A model at its place in a merged layout.
+struct Piece {
+  Asset<Model> model;
+  Mat4 place;
+
+  bool operator==(const Piece& other) const {
+    constexpr float kSamePlace = 1e-3f;
+    return model == other.model && std::ranges::all_of(std::views::iota(0, 4), [&](int column) {
+             return glm::distance(place[column], other.place[column]) < kSamePlace;
+           });
+  }
+};
+
+/// The copies of a layout merge the same coins at the same places: the first merge serves them all, and so does the one
+/// mesh that the graphics make of it.
+Asset<Model> Merged(const std::vector<Piece>& pieces) {
+  static std::vector<std::pair<std::vector<Piece>, Asset<Model>>> made;
+  for (const auto& [known, model] : made) {
+    if (known == pieces) return model;
+  }
+  MeshData merged;
+  for (const Piece& piece : pieces) merged.Append(piece.model->mesh, piece.place);
+  return made.emplace_back(pieces, AsModel(std::move(merged))).second;
+}
 
 }  // namespace
 
@@ -48,13 +77,13 @@ void coinsmerge::CheckContent() const {
 
 void coinsmerge::OnCreated() {
   const Mat4 toLocal = glm::inverse(Object().WorldMatrix());
-  MeshData merged;
+  std::vector<Piece> pieces;
   for (const Ref<MeshRenderer>& renderer : Object().GetAllInChildren<MeshRenderer>()) {
     if (!renderer->GetModel()) continue;
-    merged.Append(renderer->GetModel()->mesh, toLocal * renderer->Object().WorldMatrix());
+    pieces.push_back({renderer->GetModel(), toLocal * renderer->Object().WorldMatrix()});
     if (&renderer->Object() != &Object()) renderer->Object().SetActive(false);
   }
-  Get<MeshRenderer>()->SetMesh(std::move(merged));
+  Get<MeshRenderer>()->SetModel(Merged(pieces));
 }
 
 void CoinSpawner::Describe(Type<CoinSpawner>& type) {
