@@ -26,7 +26,11 @@ void GrubolVillainSpawn::Describe(Type<GrubolVillainSpawn>& type) {
       .Method("SpawnGrubolVillain", &GrubolVillainSpawn::SpawnGrubolVillain);
 }
 
-void GrubolVillainSpawn::OnStarted() { ScheduleRepeating("SpawnGrubolVillain", kSpawnPeriod, kSpawnPeriod); }
+void GrubolVillainSpawn::OnStarted() {
+  // He first comes in the middle of a run, so his meshes are uploaded now.
+  for (const Ref<SceneObject>& grubol : grubolVillains) MeshRenderer::UploadSoonBelow(*grubol);
+  ScheduleRepeating("SpawnGrubolVillain", kSpawnPeriod, kSpawnPeriod);
+}
 
 void GrubolVillainSpawn::SpawnGrubolVillain() {
   if (GameManager::GameState() != GAMESTATE::Playing || grubolVillains.empty()) return;

@@ -4,6 +4,7 @@
 #include "core/gstrings.h"
 #include "core/level/level_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/type.h"
 #include "hero/player_control.h"
 #include "world/villains/villain_engine.h"
@@ -52,6 +53,12 @@ void VillainManager::Describe(Type<VillainManager>& type) {
 
 void VillainManager::CheckContent() const {
   if (villains.size() < 2) throw BadContent("the list needs an ordinary villain, and Vexor after him");
+}
+
+void VillainManager::OnCreated() {
+  instance = this;
+  // The messenger and what else waits below first show in the middle of a run, so their meshes are uploaded now.
+  MeshRenderer::UploadSoonBelow(Object());
 }
 
 void VillainManager::OnEnabled() {

@@ -40,7 +40,7 @@ class VillainManager final : public Component {
 
  private:
   void CheckContent() const override;
-  void OnCreated() override { instance = this; }
+  void OnCreated() override;
   void OnEnabled() override;
 
   bool HasVillain() const;
