@@ -81,6 +81,7 @@ std::shared_ptr<Mesh> Mesh::Shared(std::vector<Part> parts) {
     if (std::shared_ptr<Mesh> mesh = candidate.lock(); mesh->parts == parts) return mesh;
   }
   auto mesh = std::make_shared<Mesh>(std::move(parts));
+  mesh->isShared = true;
   candidates.push_back(mesh);
   return mesh;
 }
@@ -125,6 +126,8 @@ void Mesh::Upload() {
   gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, color));
   gl::Attribute(3, 2, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, glowAndGloss));
   gl::Attribute(4, 2, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, uv));
+  // The graphics hold the triangles now, and nobody looks for this mesh by its parts.
+  if (!isShared) parts = {};
 }
 
 Asset<Model> AsModel(MeshData mesh) {

@@ -57,6 +57,8 @@ class Mesh {
 
   std::vector<Part> parts;
   Order order;
+  /// Shared meshes keep their parts, by which they are found.
+  bool isShared = false;
   std::vector<Slice> slices;
   /// Waits in the list of UploadSoon.
   bool askedFor = false;

@@ -65,7 +65,8 @@ Sky::Sky(const Node& entry) {
   bottom = entry.Get("bottom", horizon);
   haze = entry.Get("haze", haze);
   lighting = ReadLighting(entry["light"]);
-  if (const Node model = entry["backdrop"]) backdrop = SortedBackdrop(model);
+  // Uploaded while the game loads, not when the sky first shows in the middle of a run.
+  if (const Node model = entry["backdrop"]) Mesh::UploadSoon(backdrop = SortedBackdrop(model));
 }
 
 Color Sky::GetColor(std::string_view name) const { return this->*ColorNamed(name); }

@@ -12,6 +12,7 @@
 #include "engine/render/mesh_merger.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture.h"
+#include "engine/render/sky.h"
 #include "support/scene_test.h"
 
 namespace engine {
@@ -155,6 +156,14 @@ TEST_F(RendererTest, MeshesAskedForAreUploadedByTheNextFrameThoughNothingShowsTh
   Shot();
   EXPECT_TRUE(meshOf("Pool/Box")->IsUploaded());
   EXPECT_FALSE(meshOf("Shelf/Box")->IsUploaded());
+}
+
+TEST_F(RendererTest, ABackdropIsUploadedByTheNextFrameThoughItsSkyHasNotShown) {
+  Show(RedBox("Box", 1, {0, 0, 5}));
+  const Sky evening(Node::Parse(R"({top: "#203060", horizon: "#FFC080", backdrop: {sphere: 7, detail: 8}})"));
+  ASSERT_FALSE(evening.backdrop->IsUploaded());
+  Shot();
+  EXPECT_TRUE(evening.backdrop->IsUploaded());
 }
 
 TEST_F(RendererTest, ShadowsFadeWithHeightAndEffectsWorkOnlyWhileEnabled) {
