@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/shapes/model.h"
 #include "hero/powers/collectables.h"
 #include "world/coins/coin_section.h"
 #include "world/patterns/obstacle_pattern.h"
@@ -218,6 +219,26 @@ TEST_F(Patterns, CopiesOfALayoutShareTheirMergedCoins) {
   far.SetActive(true);
   EXPECT_EQ(near.Get<MeshRenderer>()->GetModel(), far.Get<MeshRenderer>()->GetModel());
   EXPECT_NEAR(far.Get<MeshRenderer>()->WorldBounds().max.z, 302, 0.1);
+}
+
+TEST_F(Patterns, AReserveMergesTheCoinsOfItsCopiesBeforeAnyIsLent) {
+  BeginRun(R"({
+    Bag: {active: false, children: {Heap: {components: {MeshRenderer: {}, coinsmerge: {}},
+      children: {Coin: {model: road/coins/coin, repeat: {count: 3, move: [0, 0, 1]}}}}}},
+    Bags: {active: false},
+    Reserve: {components: {MakeCoinReserve: {coin: Bag, thisTransform: Bags, count: 2}}}})");
+  ASSERT_EQ(At("Bags").Children().size(), 2u);
+  const Ref<MeshRenderer> first = At("Bags").Child(0)->Child(0)->Get<MeshRenderer>();
+  const Ref<MeshRenderer> second = At("Bags").Child(1)->Child(0)->Get<MeshRenderer>();
+  ASSERT_TRUE(first->GetModel());
+  EXPECT_EQ(first->GetModel(), second->GetModel());
+  EXPECT_EQ(first->GetModel()->mesh.TriangleCount(), 3 * Asset<Model>::Named("road/coins/coin")->mesh.TriangleCount());
+
+  At("Bags").SetActive(true);
+  At("Bags").Child(0)->SetActive(true);
+  Play(0.1f);
+  EXPECT_EQ(first->GetModel(), second->GetModel());
+  EXPECT_EQ(At("Bags").Child(0)->GetAllInChildren<MeshRenderer>().size(), 1u);
 }
 
 TEST_F(Patterns, TheWarmUpShowsThePiecesOfActiveGroupsAndThenHandsOver) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -67,7 +68,9 @@ void MakeCoinReserve::CheckContent() const {
 
 void MakeCoinReserve::OnStarted() {
   for (int i = 0; i < count; ++i) coin->Copy(kZero, kNoRotation, thisTransform).SetName(coin->Name());
-  MeshRenderer::UploadSoonBelow(*coin);
+  // Merged and uploaded while the game loads, not when the first copy is lent in the middle of a run.
+  for (const Ref<coinsmerge>& merge : thisTransform->GetAllInChildren<coinsmerge>(Include::Inactive)) merge->Merge();
+  MeshRenderer::UploadSoonBelow(*thisTransform);
   Object().SetActive(false);
 }
 
@@ -75,7 +78,8 @@ void coinsmerge::CheckContent() const {
   if (!Get<MeshRenderer>()) throw BadContent("coinsmerge needs a MeshRenderer on its object");
 }
 
-void coinsmerge::OnCreated() {
+void coinsmerge::Merge() {
+  if (std::exchange(isMerged, true)) return;
   const Mat4 toLocal = glm::inverse(Object().WorldMatrix());
   std::vector<Piece> pieces;
   for (const Ref<MeshRenderer>& renderer : Object().GetAllInChildren<MeshRenderer>()) {

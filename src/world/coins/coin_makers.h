@@ -24,9 +24,13 @@ class MakeCoinReserve final : public Component {
 class coinsmerge final : public Component {
  public:
   void CheckContent() const override;
+  /// Does the merge at once, if it is not done yet, rather than when the object first shows.
+  void Merge();
 
  private:
-  void OnCreated() override;
+  void OnCreated() override { Merge(); }
+
+  bool isMerged = false;
 };
 
 /// Lays up to three lines of new coins on a block, at random.
