@@ -22,7 +22,18 @@ void CanvasLayout::Run(Vec2 screenSize) {
   Canvas::active.ForEach([&](Canvas& canvas) {
     canvases.insert(std::ranges::upper_bound(canvases, canvas.order, {}, &Canvas::order), &canvas);
   });
+  PlaceCanvases(screenSize);
+}
 
+void CanvasLayout::RunHidden(SceneObject& root, Vec2 screenSize) {
+  canvases.clear();
+  for (const Ref<Canvas>& canvas : root.GetAllInChildren<Canvas>(Include::Inactive)) {
+    if (canvas->IsEnabled() && !canvas->Object().IsActiveInScene()) canvases.push_back(canvas.Pointer());
+  }
+  PlaceCanvases(screenSize);
+}
+
+void CanvasLayout::PlaceCanvases(Vec2 screenSize) {
   const Vec2 fit = screenSize / Canvas::kReferenceSize;
   Placement window;
   window.canvasScale = std::min(fit.x, fit.y);

@@ -30,6 +30,9 @@ void ForEachActiveChild(const SceneObject& object, Visit&& visit) {
 class CanvasLayout {
  public:
   void Run(Vec2 screenSize);
+  /// Places the hidden canvases below `root` as they would be placed once shown. What shows, and what takes input,
+  /// stays as the last `Run` left it.
+  void RunHidden(SceneObject& root, Vec2 screenSize);
 
   std::span<const Ref<UiElement>> Elements() const { return elements; }
   /// The topmost visible element that catches the pointer at this pixel.
@@ -39,6 +42,7 @@ class CanvasLayout {
   Ref<SceneObject> onlyInput;
 
  private:
+  void PlaceCanvases(Vec2 screenSize);
   void Place(SceneObject& object, const Placement& parent);
 
   std::vector<Canvas*> canvases;

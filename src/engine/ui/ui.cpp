@@ -1,6 +1,7 @@
 #include "engine/ui/ui.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/render/painter.h"
@@ -22,6 +23,7 @@ constexpr std::array<std::pair<Key, Vec2>, 4> kArrows{
     {{Key::Left, {-1, 0}}, {Key::Right, {1, 0}}, {Key::Up, {0, 1}}, {Key::Down, {0, -1}}}};
 
 CanvasLayout layout;
+std::vector<Ref<SceneObject>> prefetchRoots;
 Pointers pointers;
 Focus focus(layout);
 
@@ -91,7 +93,15 @@ void Ui::Layout(Ref<SceneObject> onlyInput) {
   layout.Run(App::ScreenSize());
 }
 
+void Ui::PrefetchBelow(SceneObject& root) { prefetchRoots.emplace_back(&root); }
+
 void Ui::Draw(Painter& painter) {
+  for (const Ref<SceneObject>& root : std::exchange(prefetchRoots, {})) {
+    if (!root) continue;
+    CanvasLayout hidden;
+    hidden.RunHidden(*root, App::ScreenSize());
+    for (const Ref<UiElement>& element : hidden.Elements()) element->Prefetch();
+  }
   const auto shown = [](const Ref<UiElement>& element) { return element && element->Placed().opacity > 0; };
   for (const Ref<UiElement>& element : layout.Elements()) {
     if (shown(element)) element->Prefetch();
@@ -111,6 +121,7 @@ void Ui::Draw(Painter& painter) {
 
 void Ui::Reset() {
   layout = {};
+  prefetchRoots.clear();
   pointers = {};
   focus = Focus(layout);
   repeatingKey.reset();

@@ -18,6 +18,9 @@ class Ui {
   static void Layout(Ref<SceneObject> onlyInput = {});
   /// Paints the last layout over the bound framebuffer.
   static void Draw(Painter& painter);
+  /// Has the next drawn frame start the pictures of the hidden canvases below, so that a display which first shows in
+  /// the middle of a run finds them made.
+  static void PrefetchBelow(SceneObject& root);
   static void Reset();
 
   /// The steps of `ProcessInput`, for an input module. The first three answer whether their event was used.

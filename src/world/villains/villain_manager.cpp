@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/type.h"
+#include "engine/ui/ui.h"
 #include "hero/player_control.h"
 #include "world/villains/villain_engine.h"
 
@@ -57,8 +58,12 @@ void VillainManager::CheckContent() const {
 
 void VillainManager::OnCreated() {
   instance = this;
-  // The messenger and what else waits below first show in the middle of a run, so their meshes are uploaded now.
+  // The messenger, the bosses and their displays first show in the middle of a run, so their meshes and pictures are
+  // made now.
   MeshRenderer::UploadSoonBelow(Object());
+  for (const Villain& villain : villains) {
+    if (villain.villainObject) Ui::PrefetchBelow(*villain.villainObject);
+  }
 }
 
 void VillainManager::OnEnabled() {

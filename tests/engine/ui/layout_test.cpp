@@ -1,3 +1,5 @@
+#include "engine/ui/canvas_layout.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "support/ui_test.h"
 
@@ -42,6 +44,25 @@ TEST_F(LayoutTest, ScalesTheCanvasSoThatTheReferenceSizeJustFits) {
   App::SetScreenSize({2400, 1080});
   Frames(1);
   ExpectBounds("A", {2250, 930, 2400, 1080});
+}
+
+TEST_F(LayoutTest, HiddenCanvasesArePlacedAsTheyWillShowWithoutShowing) {
+  Load(R"(Boss: {active: false, children: {Display: {components: {Canvas: {}}, children: {
+            Face: {rect: {anchor: TopRight, at: [-20, -10], size: [200, 100]}, image: {blocks: true}},
+            Later: {active: false, rect: {size: 10}}}}}})");
+  Frames(1);
+  CanvasLayout hidden;
+  hidden.RunHidden(At("Boss"), App::ScreenSize());
+  ASSERT_EQ(hidden.Elements().size(), 2u);
+  const Rect face = BoundsOf("Boss/Display/Face");
+  EXPECT_EQ(Vec4(face.min, face.max), Vec4(1060, 610, 1260, 710));
+  EXPECT_EQ(Ui::ElementAt(face.Center()), nullptr);
+
+  At("Boss").SetActive(true);
+  Frames(1);
+  EXPECT_EQ(Ui::ElementAt(face.Center()), &ComponentAt<Image>("Boss/Display/Face"));
+  hidden.RunHidden(At("Boss"), App::ScreenSize());
+  EXPECT_TRUE(hidden.Elements().empty()) << "what shows is left to the layout";
 }
 
 TEST_F(LayoutTest, RowsShareSpareRoomAndPassOverHiddenAndFreeChildren) {
