@@ -73,6 +73,11 @@ void GameManager::Describe(Type<GameManager>& type) {
   DescribeWindows(type);
 }
 
+void GameManager::SetGameState(GAMESTATE state) {
+  const bool ofPlay = state == GAMESTATE::Playing || state == GAMESTATE::Boss;
+  (ofPlay && instance->gameState == GAMESTATE::Paused ? instance->stateBeforePause : instance->gameState) = state;
+}
+
 bool GameManager::IsInBossFight() {
   return (GameState() == GAMESTATE::Paused ? instance->stateBeforePause : GameState()) == GAMESTATE::Boss;
 }

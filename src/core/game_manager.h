@@ -40,8 +40,9 @@ class GameManager final : public Component, public GameEvents {
 
   static GAMESTATE GameState() { return instance->gameState; }
   static GAMESTATE CurrentState() { return GameState(); }
-  /// Only stores the state: no event is raised.
-  static void SetGameState(GAMESTATE state) { instance->gameState = state; }
+  /// Only stores the state: no event is raised. While the game is paused, `Playing` or `Boss` is the state that the
+  /// resume returns to, for a trigger may be met in the frame in which the game pauses.
+  static void SetGameState(GAMESTATE state);
   /// `Playing` or `Boss`.
   static bool IsInPlay() { return GameState() == GAMESTATE::Playing || GameState() == GAMESTATE::Boss; }
   /// `Boss`, or a pause in it.
@@ -139,6 +140,7 @@ class GameManager final : public Component, public GameEvents {
   void ResetWeaponMarks();
   static void ReducePavoUsesLeft();
   static void MarkFirstRunDone();
+  void PlayMusicOfPlay(std::string_view track);
 
   LastRun justLaunch = LastRun::None;
   bool isRevived = false;

@@ -219,20 +219,26 @@ void GameManager::OnCarCheck() {
 }
 
 void GameManager::BossCome() {
-  gameState = GAMESTATE::Boss;
+  SetGameState(GAMESTATE::Boss);
   OnBossCome.Raise();
   VillainManager::MakeBoss();
-  SoundManager::PlayMusic(SoundManager::kBossMusic);
+  PlayMusicOfPlay(SoundManager::kBossMusic);
   menuSystem->HUD()->HideWeaponButtons();
 }
 
 void GameManager::BossDied() {
   OnBossDie.Raise();
-  gameState = GAMESTATE::Playing;
-  SoundManager::PlayMusic(SoundManager::kGameMusic);
+  SetGameState(GAMESTATE::Playing);
+  PlayMusicOfPlay(SoundManager::kGameMusic);
   menuSystem->HUD()->ShowWeaponButtons();
   ShowBossLostWindow();
   ChangeTotalCredits(kBossReward);
+}
+
+void GameManager::PlayMusicOfPlay(std::string_view track) {
+  SoundManager::PlayMusic(track);
+  // A pause keeps the music still until the resume.
+  if (gameState == GAMESTATE::Paused) SoundManager::PauseMusic(0);
 }
 
 void GameManager::StartVexorBattle() {

@@ -32,7 +32,8 @@ void AngelZorinControl::OnContactEnter(SceneObject& other) {
   SetCome(true);
   SoundManager::PlayDialogue("Zorin inform_1");
   Start(SimFx());
-  Time::SetScale(kSlowMotion);
+  // He may be met in the frame in which the game pauses, and the pause holds.
+  if (GameManager::GameState() != GAMESTATE::Paused) Time::SetScale(kSlowMotion);
   Start(AngelZorinGo());
   GameManager::Player()->GePressedJump();
 }
