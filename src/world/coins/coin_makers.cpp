@@ -1,7 +1,5 @@
 #include "world/coins/coin_makers.h"
 
-#include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "engine/render/mesh.h"
@@ -36,9 +34,11 @@ struct Piece {
 
   bool operator==(const Piece& other) const {
     constexpr float kSamePlace = 1e-3f;
-    return model == other.model && std::ranges::all_of(std::views::iota(0, 4), [&](int column) {
-             return glm::distance(place[column], other.place[column]) < kSamePlace;
-           });
+    if (model != other.model) return false;
+    for (int column = 0; column < 4; ++column) {
+      if (glm::distance(place[column], other.place[column]) >= kSamePlace) return false;
+    }
+    return true;
   }
 };
 
