@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/type.h"
 #include "hero/player_animation_control.h"
 #include "hero/player_control.h"
@@ -68,13 +69,15 @@ void PlayerControl::SetShipModel(Ref<SceneObject> model) {
     shipModel->Destroy();
   }
   shipModel = model->Copy(Object().Position(), Object().Rotation(), Object());
+  // His other faces, his dizzy stars and the mark of a crash first show in the middle of a run.
+  MeshRenderer::UploadSoonBelow(*shipModel);
 }
 
 void PlayerControl::SetPlayerModel(Ref<SceneObject> figure, Ref<SceneObject> vehicle) {
   if (!figure || !figure->Get<VehicleParent>() || !vehicle) return;
   SetShipModel(figure);
   const Ref<SceneObject> pivot = shipModel->Get<VehicleParent>()->VehiclePivot();
-  vehicle->Copy(pivot->Position(), kNoRotation, pivot);
+  MeshRenderer::UploadSoonBelow(vehicle->Copy(pivot->Position(), kNoRotation, pivot));
 }
 
 void PlayerControl::SetForGiantRobot() {
