@@ -237,8 +237,8 @@ void GameManager::BossDied() {
 
 void GameManager::PlayMusicOfPlay(std::string_view track) {
   SoundManager::PlayMusic(track);
-  // A pause keeps the music still until the resume.
-  if (gameState == GAMESTATE::Paused) SoundManager::PauseMusic(0);
+  // A pause keeps the music still until the resume; the countdown after it has the music back already.
+  if (gameState == GAMESTATE::Paused && Time::Scale() == 0) SoundManager::PauseMusic(0);
 }
 
 void GameManager::StartVexorBattle() {

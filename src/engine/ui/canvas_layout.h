@@ -30,8 +30,9 @@ void ForEachActiveChild(const SceneObject& object, Visit&& visit) {
 class CanvasLayout {
  public:
   void Run(Vec2 screenSize);
-  /// Places the hidden canvases below `root` as they would be placed once shown. What shows, and what takes input,
-  /// stays as the last `Run` left it.
+  /// Places the hidden canvases below `root` as they would be placed once shown, in place of what this layout held.
+  /// Its elements are then those hidden ones alone, so it must be a layout of its own: what shows and takes input is
+  /// the business of the one that `Run` fills.
   void RunHidden(SceneObject& root, Vec2 screenSize);
 
   std::span<const Ref<UiElement>> Elements() const { return elements; }
