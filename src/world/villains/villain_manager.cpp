@@ -58,8 +58,8 @@ void VillainManager::CheckContent() const {
 
 void VillainManager::OnCreated() {
   instance = this;
-  // The messenger, the bosses and their displays first show in the middle of a run, so their meshes and pictures are
-  // made now.
+  // The messenger below and the bosses' displays, hidden in their templates, first show in the middle of a run: the
+  // messenger's meshes and the displays' pictures are made now.
   MeshRenderer::UploadSoonBelow(Object());
   for (const Villain& villain : villains) {
     if (villain.villainObject) Ui::PrefetchBelow(*villain.villainObject);
