@@ -18,9 +18,10 @@ void PoolReserve::GenPool() {
     for (int i = 0; i < count; ++i) {
       original->Copy(original->Position(), original->Rotation(), Object()).SetName(original->Name());
     }
-    // The copies share the original's meshes.
-    MeshRenderer::UploadSoonBelow(*original);
   }
+  // The copies share the originals' meshes. What else the pool holds, such as the record marker, also first shows in
+  // the middle of a run.
+  MeshRenderer::UploadSoonBelow(Object());
   Object().SetActive(false);
 }
 

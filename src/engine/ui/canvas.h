@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
 #include "engine/base/math.h"
 #include "engine/scene/active_list.h"
 #include "engine/scene/component.h"
+
+#include "engine/scene/ref.h"
 
 namespace engine {
 
@@ -17,8 +20,12 @@ class Canvas final : public Component {
 
   /// A canvas of a higher order lies on top.
   int order = 0;
+  /// Hidden parts of this canvas that first show in the middle of a run. Their pictures are drawn as the canvas is
+  /// made, so that showing them makes the frame wait for nothing.
+  std::vector<Ref<SceneObject>> drawnAhead;
 
  private:
+  void OnCreated() override;
   void OnEnabled() override { active.Add(*this); }
   void OnDisabled() override { active.Remove(*this); }
 };

@@ -27,10 +27,20 @@ void CanvasLayout::Run(Vec2 screenSize) {
 
 void CanvasLayout::RunHidden(SceneObject& root, Vec2 screenSize) {
   canvases.clear();
-  for (const Ref<Canvas>& canvas : root.GetAllInChildren<Canvas>(Include::Inactive)) {
-    if (canvas->IsEnabled() && !canvas->Object().IsActiveInScene()) canvases.push_back(canvas.Pointer());
+  // A root on a canvas is placed from that canvas down.
+  if (const Ref<Canvas> around = root.GetInParents<Canvas>(); around && around->IsEnabled()) {
+    canvases.push_back(around.Pointer());
   }
+  for (const Ref<Canvas>& canvas : root.GetAllInChildren<Canvas>(Include::Inactive)) {
+    if (canvas->IsEnabled() && std::ranges::count(canvases, canvas.Pointer()) == 0)
+      canvases.push_back(canvas.Pointer());
+  }
+  hiddenRoot = &root;
   PlaceCanvases(screenSize);
+  hiddenRoot = nullptr;
+  std::erase_if(elements, [&](const Ref<UiElement>& element) {
+    return element->Object().IsActiveInScene() || !element->Object().IsWithin(root);
+  });
 }
 
 void CanvasLayout::PlaceCanvases(Vec2 screenSize) {
@@ -62,13 +72,17 @@ void CanvasLayout::Place(SceneObject& object, const Placement& parent) {
     element->Adjust(placement);
     if (element->TakesDrags()) placement.dragTaker = element;
   }
-  for (const Ref<UiElement>& element : own) element->placement = placement;
+  // What shows keeps the placement that the shown layout gave it.
+  if (!hiddenRoot || !object.IsActiveInScene()) {
+    for (const Ref<UiElement>& element : own) element->placement = placement;
+  }
   for (const Ref<UiElement>& element : own) element->PrepareChildren(placement);
 
-  ForEachActiveChild(object, [&](SceneObject& child) {
-    if (std::ranges::none_of(canvases, [&](Canvas* canvas) { return &canvas->Object() == &child; }))
-      Place(child, placement);
-  });
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    SceneObject& child = *object.Child(i);
+    const bool isCanvas = std::ranges::any_of(canvases, [&](Canvas* canvas) { return &canvas->Object() == &child; });
+    if (!isCanvas && (child.IsActive() || hiddenRoot)) Place(child, placement);
+  }
 }
 
 UiElement* CanvasLayout::ElementAt(Vec2 pixel) const {

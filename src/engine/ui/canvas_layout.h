@@ -30,9 +30,9 @@ void ForEachActiveChild(const SceneObject& object, Visit&& visit) {
 class CanvasLayout {
  public:
   void Run(Vec2 screenSize);
-  /// Places the hidden canvases below `root` as they would be placed once shown, in place of what this layout held.
-  /// Its elements are then those hidden ones alone, so it must be a layout of its own: what shows and takes input is
-  /// the business of the one that `Run` fills.
+  /// Places what is hidden at or below `root` as it would be placed once shown, in place of what this layout held:
+  /// hidden canvases, and hidden objects on a canvas that shows. Its elements are then those hidden ones alone, so it
+  /// must be a layout of its own: what shows and takes input is the business of the one that `Run` fills.
   void RunHidden(SceneObject& root, Vec2 screenSize);
 
   std::span<const Ref<UiElement>> Elements() const { return elements; }
@@ -47,6 +47,8 @@ class CanvasLayout {
   void Place(SceneObject& object, const Placement& parent);
 
   std::vector<Canvas*> canvases;
+  /// While running hidden: the root, whose shown objects are passed through without being placed again.
+  SceneObject* hiddenRoot = nullptr;
   std::vector<Ref<UiElement>> elements;
 };
 

@@ -49,6 +49,8 @@ void MultiBombObject::Describe(Type<MultiBombObject>& type) {
   type.Field("bombObject", &MultiBombObject::bombObject).Required();
 }
 
+SceneObject& MultiBombObject::Bomb() const { return bombObject->Object(); }
+
 void MultiBombObject::Shoot(const SWeapon& sWeapon) { Start(Launch(sWeapon.currentLevel)); }
 
 Routine MultiBombObject::Launch(int count) {

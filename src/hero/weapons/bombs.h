@@ -29,6 +29,8 @@ class MultiBombObject final : public Component, public IShootable {
   static void Describe(Type<MultiBombObject>& type);
 
   void Shoot(const SWeapon& sWeapon) override;
+  /// What the salvo throws: a template, copied for each bomb.
+  SceneObject& Bomb() const;
 
  private:
   Routine Launch(int count);

@@ -1,10 +1,12 @@
 #include "hero/weapons/player_weapon_type.h"
 
 #include "engine/particles/particle_emitter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "hero/player_animation_control.h"
 #include "hero/powers/powerup.h"
+#include "hero/weapons/bombs.h"
 #include "hero/weapons/homing_missiles.h"
 #include "hero/weapons/shootable.h"
 
@@ -37,6 +39,20 @@ void GrowFire(SceneObject& weapon) {
 }
 
 }  // namespace
+
+void PlayerWeaponType::OnStarted() {
+  instance = this;
+  // Each weapon first shows in the middle of a run, so its meshes are made now.
+  for (const auto* templates : {&missiles, &gorillaMissiles, &bombs}) {
+    for (const Ref<SceneObject>& weapon : *templates) {
+      if (!weapon) continue;
+      MeshRenderer::UploadSoonBelow(*weapon);
+      for (const Ref<MultiBombObject>& salvo : weapon->GetAllInChildren<MultiBombObject>(Include::Inactive)) {
+        MeshRenderer::UploadSoonBelow(salvo->Bomb());
+      }
+    }
+  }
+}
 
 void PlayerWeaponType::Describe(Type<PlayerWeaponType>& type) {
   type.Field("spawnPoint", &PlayerWeaponType::spawnPoint)

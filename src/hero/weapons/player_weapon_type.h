@@ -18,7 +18,7 @@ class PlayerWeaponType final : public Component {
   static inline Ref<PlayerWeaponType> instance;
 
  private:
-  void OnStarted() override { instance = this; }
+  void OnStarted() override;
   void Hold(SceneObject& weapon) const;
 
   Ref<SceneObject> spawnPoint;

@@ -5,6 +5,7 @@
 #include "core/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/type.h"
 #include "meta/hud/hud.h"
 #include "meta/themes/theme_selection.h"
@@ -26,6 +27,12 @@ void IntroVillains::Describe(Type<IntroVillains>& type) {
   type.Field("pavoReply", &Self::pavoReply).Required();
   type.Method("VillainCome", &Self::VillainCome).Method("PavoReply", &Self::PavoReply);
   type.Method("HideVillain", &Self::HideVillain).Method("HVillain", &Self::HVillain);
+}
+
+void IntroVillains::OnCreated() {
+  instance = this;
+  // The villain is hidden until the run has begun.
+  MeshRenderer::UploadSoonBelow(*villain);
 }
 
 void IntroVillains::CheckContent() const {

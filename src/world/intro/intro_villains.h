@@ -19,7 +19,7 @@ class IntroVillains final : public Component {
   void HVillain() { villain->SetActive(false); }
 
  private:
-  void OnCreated() override { instance = this; }
+  void OnCreated() override;
   void OnEnabled() override;
 
   void ShowVillain();

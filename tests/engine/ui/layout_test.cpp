@@ -53,7 +53,7 @@ TEST_F(LayoutTest, HiddenCanvasesArePlacedAsTheyWillShowWithoutShowing) {
   Frames(1);
   CanvasLayout hidden;
   hidden.RunHidden(At("Boss"), App::ScreenSize());
-  ASSERT_EQ(hidden.Elements().size(), 2u);
+  ASSERT_EQ(hidden.Elements().size(), 3u) << "with what is hidden inside the hidden canvas";
   const Rect face = BoundsOf("Boss/Display/Face");
   EXPECT_EQ(Vec4(face.min, face.max), Vec4(1060, 610, 1260, 710));
   EXPECT_EQ(Ui::ElementAt(face.Center()), nullptr);
@@ -62,7 +62,27 @@ TEST_F(LayoutTest, HiddenCanvasesArePlacedAsTheyWillShowWithoutShowing) {
   Frames(1);
   EXPECT_EQ(Ui::ElementAt(face.Center()), &ComponentAt<Image>("Boss/Display/Face"));
   hidden.RunHidden(At("Boss"), App::ScreenSize());
-  EXPECT_TRUE(hidden.Elements().empty()) << "what shows is left to the layout";
+  ASSERT_EQ(hidden.Elements().size(), 1u) << "what shows is left to the layout";
+  EXPECT_EQ(&hidden.Elements()[0]->Object(), &At("Boss/Display/Later"));
+}
+
+TEST_F(LayoutTest, HiddenPartsOfAShownCanvasArePlacedAndWhatShowsIsLeftAlone) {
+  Load(R"(Canvas: {components: {Canvas: {}}, children: {
+            Shown: {rect: {size: 100}, image: {blocks: true}},
+            Banner: {active: false, rect: {anchor: TopRight, size: [400, 200]}, children: {
+              Sign: {rect: {anchor: BottomLeft, at: [10, 20], size: [100, 50]}, image: {}}}}}}
+Popup: {components: {Canvas: {order: 1}}})");
+  Frames(1);
+  // The popup alone takes input, as while a modal window shows.
+  Ui::Layout(&At("Popup"));
+  ASSERT_FALSE(ComponentAt<Image>("Canvas/Shown").Placed().takesInput);
+
+  CanvasLayout hidden;
+  hidden.RunHidden(At("Canvas/Banner"), App::ScreenSize());
+  for (const Ref<UiElement>& element : hidden.Elements()) EXPECT_TRUE(element->Object().IsWithin(At("Canvas/Banner")));
+  const Rect sign = BoundsOf("Canvas/Banner/Sign");
+  EXPECT_EQ(Vec4(sign.min, sign.max), Vec4(890, 540, 990, 590));
+  EXPECT_FALSE(ComponentAt<Image>("Canvas/Shown").Placed().takesInput) << "the shown layout's placement stays";
 }
 
 TEST_F(LayoutTest, RowsShareSpareRoomAndPassOverHiddenAndFreeChildren) {
