@@ -70,12 +70,15 @@ Picture::Picture(const std::shared_ptr<const Portrait>& portrait) : portrait(por
 const Texture& Picture::TextureAt(int pixelHeight) {
   if (fixed) return *fixed;
   const int height = SteppedHeight(std::min(pixelHeight, kTallest));
-  if (const auto known = textures.find(height); known != textures.end()) return known->second;
+  if (const auto known = textures.find(height); known != textures.end()) {
+    if (known->second.CanBind()) return known->second;
+    textures.erase(known);
+  }
   const auto drawing = drawings.find(height);
-  if (drawing == drawings.end()) return textures.try_emplace(height, Paint(height)).first->second;
+  if (drawing == drawings.end()) return Keep(height, Paint(height));
   Bitmap pixels = drawing->second.get();
   drawings.erase(drawing);
-  return textures.try_emplace(height, std::move(pixels)).first->second;
+  return Keep(height, std::move(pixels));
 }
 
 void Picture::Prefetch(int pixelHeight) {
@@ -83,7 +86,7 @@ void Picture::Prefetch(int pixelHeight) {
   const int height = SteppedHeight(std::min(pixelHeight, kTallest));
   if (textures.contains(height) || drawings.contains(height)) return;
   if (portrait) {
-    textures.try_emplace(height, Paint(height));
+    Keep(height, Paint(height));
   } else {
     drawings.emplace(height, std::async(std::launch::async, [this, height] { return Paint(height); }));
   }
@@ -92,6 +95,12 @@ void Picture::Prefetch(int pixelHeight) {
 std::shared_ptr<const Texture> Picture::SurfaceTexture() {
   if (fixed || portrait) return fixed;
   return std::make_shared<Texture>(Paint(kSurfaceHeight), Texture::Sampling::Mipmapped);
+}
+
+const Texture& Picture::Keep(int height, Bitmap pixels) {
+  // What is drawn can be drawn again, so its texture keeps no copy of the pixels once they are uploaded.
+  return textures.try_emplace(height, std::move(pixels), Texture::Sampling::Plain, Texture::Keeping::UploadOnly)
+      .first->second;
 }
 
 Bitmap Picture::Paint(int height) const {

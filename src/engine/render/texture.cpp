@@ -9,11 +9,12 @@ void Texture::Bind(int unit) const {
   gl::BindTexture(unit, texture);
   if (uploaded) return;
 
-  gl::FillTexture(bitmap.size, bitmap.pixels.data());
+  gl::FillTexture(size, bitmap.pixels.data());
   if (sampling == Sampling::Mipmapped) {
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   }
+  if (keeping == Keeping::UploadOnly) bitmap = {};
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/render/camera_effects.h"
 #include "engine/render/contact_shadow.h"
 #include "engine/render/environment.h"
+#include "engine/render/gl_object.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_merger.h"
@@ -218,6 +219,22 @@ TEST(PictureTest, ADrawingMadeAheadIsTheOneShownAndIsMadeOnce) {
 
   // A picture that goes while its drawing is under way waits for it.
   Picture(svg, 2).Prefetch(1500);
+}
+
+TEST(PictureTest, ADrawingLetsGoOfItsPixelsOnceUploadedAndIsDrawnAgainForANewContext) {
+  Picture picture(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="4"/></svg>)",
+                  2);
+  OffscreenContext context;
+  {
+    const gl::Session session;
+    const Texture& shown = picture.TextureAt(4);
+    shown.Bind();
+    EXPECT_TRUE(shown.Pixels().pixels.empty());
+    EXPECT_EQ(shown.Size(), PixelSize(16, 8));
+    EXPECT_EQ(&shown, &picture.TextureAt(4));
+  }
+  const gl::Session next;
+  EXPECT_EQ(picture.TextureAt(4).Pixels().pixels.size(), 16u * 8) << "the upload went with the first context";
 }
 
 }  // namespace
