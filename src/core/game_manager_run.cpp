@@ -101,6 +101,9 @@ void GameManager::OnStartGame2() {
 
 void GameManager::OnStartGame3() {
   if (!isRevived) {
+    // The run's coins start afresh with its road: the hero rides, and collects, before the last start step.
+    creditMultiplier = 1;
+    creditsThisRace = bankedCredits = 0;
     switch (justLaunch) {
       case LastRun::None: levelManager->ResetFast(); break;
       case LastRun::PlayedAgain: levelManager->ResetRestart(); break;
@@ -129,8 +132,6 @@ void GameManager::OnStartGame5() {
   hasShownBanner = false;
   CollectedZorin = CollectedPumo = CollectedBoost = DodgeCount = 0;
   if (!isRevived) {
-    creditMultiplier = 1;
-    creditsThisRace = bankedCredits = 0;
     ReducePavoUsesLeft();
     Prefs::SetInt(GStrings::ThisRaceGorillaCount, 0);
     Prefs::SetInt("DeadSkarnCountThisRace", 0);

@@ -22,7 +22,10 @@ Window WindowAt(std::string_view now) {
   const auto start = DateTime::Parse(Prefs::GetString(kStartKey));
   const auto moment = DateTime::Parse(now);
   if (!start || !moment) return Window::NotBegun;
-  return moment->Seconds() - start->Seconds() < kWindowSeconds ? Window::Running : Window::RunOut;
+  // A start ahead of now was stamped by a clock that has been put back since; counting from it would shut the bank
+  // for as long as the clock was ahead, so that window is over.
+  const auto elapsed = moment->Seconds() - start->Seconds();
+  return elapsed >= 0 && elapsed < kWindowSeconds ? Window::Running : Window::RunOut;
 }
 
 int LeftAfter(int count) { return BankQuota::kVideosPerWindow - std::clamp(count, 0, BankQuota::kVideosPerWindow); }

@@ -56,11 +56,14 @@ void GameManager::ButtonRateUsOK() {
 
 void GameManager::ButtonRateUsLater() {
   Prefs::SetBool(kRateLaterKey, true);
+  // An answer touches no coins, which would have saved it, and a killed game would ask again.
+  Prefs::SaveAtEndOfFrame();
   menuSystem->GoBack(kScreenFade);
 }
 
 void GameManager::ButtonRateUsNever() {
   Prefs::SetBool(kRateLaterKey, false);
+  Prefs::SaveAtEndOfFrame();
   menuSystem->GoBack(kScreenFade);
 }
 

@@ -141,6 +141,8 @@ void GameManager::UIHideSettingsWindow() {
 
 void GameManager::ToggleMusic(Ref<Toggle> toggle) {
   Prefs::SetBool(GStrings::IsMusicOn, toggle->IsOn());
+  // A switch touches no coins, which would have saved it, and a killed game would forget it.
+  Prefs::SaveAtEndOfFrame();
   if (toggle->IsOn()) {
     SoundManager::PlayMusic();
   } else {
@@ -151,6 +153,7 @@ void GameManager::ToggleMusic(Ref<Toggle> toggle) {
 
 void GameManager::ToggleSFX(Ref<Toggle> toggle) {
   Prefs::SetBool(GStrings::IsSFXOn, toggle->IsOn());
+  Prefs::SaveAtEndOfFrame();
   OnSFXStateToggled.Raise(toggle->IsOn());
   TDLog_Homescreen(toggle->IsOn() ? "SFX_On" : "SFX_Off");
 }

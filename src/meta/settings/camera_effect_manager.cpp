@@ -20,6 +20,8 @@ bool CameraEffectManager::AreEffectsOn() { return Prefs::GetString(kEffectsKey, 
 void CameraEffectManager::ToggleEffects(Ref<Toggle> toggle) {
   for (const Ref<Component>& effect : effects) effect->SetEnabled(toggle->IsOn());
   Prefs::SetString(kEffectsKey, toggle->IsOn() ? "true" : "false");
+  // A switch touches no coins, which would have saved it, and a killed game would forget it.
+  Prefs::SaveAtEndOfFrame();
 }
 
 }  // namespace dravik
