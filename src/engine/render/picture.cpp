@@ -97,7 +97,7 @@ std::shared_ptr<const Texture> Picture::SurfaceTexture() {
   return std::make_shared<Texture>(Paint(kSurfaceHeight), Texture::Sampling::Mipmapped);
 }
 
-const Texture& Picture::Keep(int height, Bitmap pixels) {
+const Texture& Picture::Keep(int height, Bitmap&& pixels) {
   // What is drawn can be drawn again, so its texture keeps no copy of the pixels once they are uploaded.
   return textures.try_emplace(height, std::move(pixels), Texture::Sampling::Plain, Texture::Keeping::UploadOnly)
       .first->second;

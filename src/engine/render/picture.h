@@ -37,7 +37,7 @@ class Picture {
 
  private:
   Bitmap Paint(int height) const;
-  const Texture& Keep(int height, Bitmap pixels);
+  const Texture& Keep(int height, Bitmap&& pixels);
 
   std::string svg;
   std::shared_ptr<const Portrait> portrait;
