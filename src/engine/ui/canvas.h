@@ -1,10 +1,10 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/base/math.h"
 #include "engine/scene/active_list.h"
 #include "engine/scene/component.h"
-
 #include "engine/scene/ref.h"
 
 namespace engine {

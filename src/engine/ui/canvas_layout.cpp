@@ -32,8 +32,9 @@ void CanvasLayout::RunHidden(SceneObject& root, Vec2 screenSize) {
     canvases.push_back(around.Pointer());
   }
   for (const Ref<Canvas>& canvas : root.GetAllInChildren<Canvas>(Include::Inactive)) {
-    if (canvas->IsEnabled() && std::ranges::count(canvases, canvas.Pointer()) == 0)
+    if (canvas->IsEnabled() && std::ranges::count(canvases, canvas.Pointer()) == 0) {
       canvases.push_back(canvas.Pointer());
+    }
   }
   hiddenRoot = &root;
   PlaceCanvases(screenSize);
@@ -81,7 +82,9 @@ void CanvasLayout::Place(SceneObject& object, const Placement& parent) {
   for (int i = 0; i < object.ChildCount(); ++i) {
     SceneObject& child = *object.Child(i);
     const bool isCanvas = std::ranges::any_of(canvases, [&](Canvas* canvas) { return &canvas->Object() == &child; });
-    if (!isCanvas && (child.IsActive() || hiddenRoot)) Place(child, placement);
+    // Running hidden, only the way down to the root and what lies below it are placed, shown or not.
+    const bool isVisited = hiddenRoot ? hiddenRoot->IsWithin(child) || child.IsWithin(*hiddenRoot) : child.IsActive();
+    if (!isCanvas && isVisited) Place(child, placement);
   }
 }
 

@@ -47,7 +47,8 @@ class CanvasLayout {
   void Place(SceneObject& object, const Placement& parent);
 
   std::vector<Canvas*> canvases;
-  /// While running hidden: the root, whose shown objects are passed through without being placed again.
+  /// While running hidden: the root. Shown objects on the way to it and below it are passed through without being
+  /// placed again.
   SceneObject* hiddenRoot = nullptr;
   std::vector<Ref<UiElement>> elements;
 };
