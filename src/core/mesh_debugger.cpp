@@ -31,10 +31,11 @@ void MeshDebugger::Initialize() {
   if (const Ref<MeshRenderer> renderer = Get<MeshRenderer>(); renderer && !_target) _target = renderer->GetModel();
   if (!_target) return;
 
-  const std::vector<Vertex>& source = _target->mesh.vertices;
+  const std::vector<PackedVertex>& source = _target->mesh.vertices;
   if (_vertices.size() == source.size() && !_updateEveryFrame) return;
   _vertices.clear();
-  for (const Vertex& vertex : source) {
+  for (const PackedVertex& packed : source) {
+    const Vertex vertex = packed.Unpacked();
     _vertices.push_back({vertex.position, static_cast<int>(_vertices.size()), vertex.uv, vertex.color});
   }
 }

@@ -4,7 +4,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/render/bitmap.h"
 #include "engine/render/gl.h"
 
 namespace engine {
@@ -14,35 +13,14 @@ constexpr float kSliceLength = 5;
 
 std::vector<std::weak_ptr<Mesh>> askedForUpload;
 
-struct PackedVertex {
-  Vec3 position;
-  glm::vec<4, std::int8_t> normal;
-  Bitmap::Pixel color;
-  glm::vec<2, std::uint8_t> glowAndGloss;
-  glm::vec<2, std::uint8_t> uv;
-};
-
-PackedVertex Pack(const Vertex& vertex) {
-  const Bitmap::Pixel surface = ToPixel({vertex.glow, vertex.gloss, vertex.uv});
-  return {vertex.position,
-          glm::vec<4, std::int8_t>(Vec4(glm::round(vertex.normal * 127.f), 0)),
-          ToPixel(vertex.color.ToVec4()),
-          {surface.x, surface.y},
-          {surface.z, surface.w}};
-}
-
-MeshData Merge(const std::vector<Mesh::Part>& parts) {
-  MeshData merged;
-  for (const Mesh::Part& part : parts) {
-    const std::size_t first = merged.vertices.size();
-    merged.Append(part.model->mesh, part.transform);
-    for (Vertex& vertex : std::span(merged.vertices).subspan(first)) vertex.color = vertex.color * part.tint;
-  }
+PackedMesh Merge(const std::vector<Mesh::Part>& parts) {
+  PackedMesh merged;
+  for (const Mesh::Part& part : parts) merged.Append(part.model->mesh, part.transform, part.tint);
   return merged;
 }
 
 /// Sorts the triangles into slices, and returns their indices in the order of the slices.
-std::vector<std::uint32_t> CutIntoSlices(const MeshData& mesh, std::vector<Mesh::Slice>& slices) {
+std::vector<std::uint32_t> CutIntoSlices(const PackedMesh& mesh, std::vector<Mesh::Slice>& slices) {
   const Bounds whole = mesh.ComputeBounds();
   const float lastSlice = std::max(0.f, std::round(whole.Size().z / kSliceLength) - 1);
 
@@ -53,7 +31,7 @@ std::vector<std::uint32_t> CutIntoSlices(const MeshData& mesh, std::vector<Mesh:
     bool translucent = false;
     for (const std::uint32_t corner : corners) {
       z += mesh.vertices[corner].position.z / 3;
-      translucent |= mesh.vertices[corner].color.a < 1;
+      translucent |= mesh.vertices[corner].color.a < 255;
     }
     const int slice = static_cast<int>(std::min(lastSlice, InverseLerp(whole.min.z, whole.max.z, z) * (lastSlice + 1)));
     std::vector<std::uint32_t>& group = groups[{translucent, slice}];
@@ -107,10 +85,7 @@ const std::vector<Mesh::Slice>& Mesh::Slices() {
 void Mesh::Bind() { glBindVertexArray(vertexArray.Name()); }
 
 void Mesh::Upload() {
-  MeshData merged = Merge(parts);
-  std::vector<PackedVertex> vertices;
-  vertices.reserve(merged.vertices.size());
-  for (const Vertex& vertex : merged.vertices) vertices.push_back(Pack(vertex));
+  PackedMesh merged = Merge(parts);
   slices.clear();
   if (order == Order::Sliced) {
     merged.indices = CutIntoSlices(merged, slices);
@@ -120,7 +95,7 @@ void Mesh::Upload() {
 
   Bind();
   gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, merged.indices, GL_STATIC_DRAW);
-  gl::Fill(GL_ARRAY_BUFFER, vertexBuffer, vertices, GL_STATIC_DRAW);
+  gl::Fill(GL_ARRAY_BUFFER, vertexBuffer, merged.vertices, GL_STATIC_DRAW);
   gl::Attribute(0, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
   gl::Attribute(1, 4, GL_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, normal));
   gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, color));
@@ -130,7 +105,11 @@ void Mesh::Upload() {
   if (!isShared) parts = {};
 }
 
-Asset<Model> AsModel(MeshData mesh) {
+Asset<Model> AsModel(const MeshData& mesh) { return AsModel(PackedMesh(mesh)); }
+
+Asset<Model> AsModel(PackedMesh mesh) {
+  mesh.vertices.shrink_to_fit();
+  mesh.indices.shrink_to_fit();
   const Bounds bounds = mesh.ComputeBounds();
   return Asset<Model>(std::make_shared<Model>(Model{std::move(mesh), bounds}));
 }

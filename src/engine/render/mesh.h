@@ -68,6 +68,7 @@ class Mesh {
 };
 
 /// Triangles made at run time, as a model.
-Asset<Model> AsModel(MeshData mesh);
+Asset<Model> AsModel(const MeshData& mesh);
+Asset<Model> AsModel(PackedMesh mesh);
 
 }  // namespace engine

@@ -15,8 +15,8 @@ class MeshRenderer final : public MeshSource {
   /// May be empty.
   Asset<Model> GetModel() const { return model; }
   void SetModel(Asset<Model> value);
-  /// Shows triangles made at run time, for instance several meshes combined with MeshData::Append.
-  void SetMesh(MeshData triangles);
+  /// Shows triangles made at run time, for instance several meshes combined with PackedMesh::Append.
+  void SetMesh(PackedMesh triangles);
 
   /// Empty stands for the plain material.
   Asset<Material> GetMaterial() const { return material; }

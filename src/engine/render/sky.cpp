@@ -21,7 +21,7 @@ Color Sky::*ColorNamed(std::string_view name) {
 }
 
 /// The backdrop is always seen from its origin, so one ordering does the work of a depth test.
-std::shared_ptr<Mesh> NearToFar(MeshData source) {
+std::shared_ptr<Mesh> NearToFar(PackedMesh source) {
   std::vector<std::pair<float, int>> triangles;
   for (int first = 0; first < std::ssize(source.indices); first += 3) {
     Vec3 sum(0);
@@ -30,9 +30,10 @@ std::shared_ptr<Mesh> NearToFar(MeshData source) {
   }
   std::ranges::sort(triangles);
 
-  MeshData sorted{std::move(source.vertices)};
+  PackedMesh sorted;
+  sorted.vertices = std::move(source.vertices);
   for (const auto& [distance, first] : triangles) {
-    sorted.AddTriangle(source.indices[first], source.indices[first + 1], source.indices[first + 2]);
+    sorted.indices.insert(sorted.indices.end(), &source.indices[first], &source.indices[first + 3]);
   }
   return std::make_shared<Mesh>(std::vector<Mesh::Part>{{AsModel(std::move(sorted))}}, Mesh::Order::AsGiven);
 }

@@ -47,4 +47,34 @@ struct MeshData {
   void Append(const MeshData& other, const Mat4& transform);
 };
 
+/// A vertex as a built model keeps it and the graphics draw it: the position in full, the rest in bytes. Colours,
+/// glow, gloss and texture places are held between 0 and 1.
+struct PackedVertex {
+  Vec3 position{0};
+  glm::vec<4, std::int8_t> normal{0, 127, 0, 0};
+  glm::u8vec4 color{255};
+  glm::u8vec2 glowAndGloss{0};
+  glm::u8vec2 uv{0};
+
+  PackedVertex() = default;
+  explicit PackedVertex(const Vertex& vertex);
+  /// With its normal of unit length again.
+  Vertex Unpacked() const;
+};
+
+/// Triangles as built models keep them, in less than half the room of MeshData.
+struct PackedMesh {
+  std::vector<PackedVertex> vertices;
+  std::vector<std::uint32_t> indices;
+
+  PackedMesh() = default;
+  explicit PackedMesh(const MeshData& mesh);
+  MeshData Unpacked() const;
+
+  int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+  Bounds ComputeBounds() const;
+  /// As MeshData's, with the colours tinted.
+  void Append(const PackedMesh& other, const Mat4& transform, Color tint = kWhite);
+};
+
 }  // namespace engine

@@ -141,10 +141,8 @@ Model Finished(MeshData mesh, const Node& place) {
     levels.push_back(cell * Model::kLongestFace);
   }
   if (bounds.Size().z > Model::kLongestFace) Cut(mesh, kForward, levels, Model::kLongestFace * 1.001f);
-  // Models stay loaded while the game runs: give back what their lists reserved while growing.
-  mesh.vertices.shrink_to_fit();
-  mesh.indices.shrink_to_fit();
-  return {std::move(mesh), bounds};
+  // Models stay loaded while the game runs, packed.
+  return {PackedMesh(mesh), bounds};
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ struct Model {
   /// Every model of the content.
   static std::vector<std::string> Names();
 
-  MeshData mesh;
+  PackedMesh mesh;
   Bounds bounds;
 };
 

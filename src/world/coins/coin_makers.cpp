@@ -49,7 +49,7 @@ Asset<Model> Merged(const std::vector<Piece>& pieces) {
   for (const auto& [known, model] : made) {
     if (known == pieces) return model;
   }
-  MeshData merged;
+  PackedMesh merged;
   for (const Piece& piece : pieces) merged.Append(piece.model->mesh, piece.place);
   return made.emplace_back(pieces, AsModel(std::move(merged))).second;
 }

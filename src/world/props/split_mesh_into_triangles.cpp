@@ -21,8 +21,8 @@ constexpr float kLingerSeconds = 0.8f;
 /// A triangle is flat, and its volume must not be.
 constexpr float kThinnestPiece = 0.01f;
 
-MeshData TwoSidedTriangle(const MeshData& mesh, int triangle) {
-  MeshData piece;
+PackedMesh TwoSidedTriangle(const PackedMesh& mesh, int triangle) {
+  PackedMesh piece;
   for (int corner = 0; corner < 3; ++corner)
     piece.vertices.push_back(mesh.vertices[mesh.indices[3 * triangle + corner]]);
   piece.indices = {0, 1, 2, 2, 1, 0};
