@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <map>
+#include <span>
 #include <unordered_map>
 #include <utility>
 

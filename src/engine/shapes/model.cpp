@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <span>
+
 #include "engine/base/text.h"
 #include "engine/content/content.h"
 #include "engine/shapes/mesh_edit.h"
