@@ -1,6 +1,7 @@
 #include "engine/render/paint_batches.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/render/distance_atlas.h"
 #include "engine/render/texture.h"

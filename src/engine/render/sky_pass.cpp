@@ -22,7 +22,7 @@ Asset<Model> MakeDome() {
       dome.AddTriangle(left, right + kSegments, right);
     }
   }
-  return AsModel(std::move(dome));
+  return AsModel(dome);
 }
 
 }  // namespace
