@@ -16,6 +16,14 @@ std::vector<std::weak_ptr<Mesh>> askedForUpload;
 
 PackedMesh Merge(const std::vector<Mesh::Part>& parts) {
   PackedMesh merged;
+  size_t vertexCount = 0;
+  size_t indexCount = 0;
+  for (const Mesh::Part& part : parts) {
+    vertexCount += part.model->mesh.vertices.size();
+    indexCount += part.model->mesh.indices.size();
+  }
+  merged.vertices.reserve(vertexCount);
+  merged.indices.reserve(indexCount);
   for (const Mesh::Part& part : parts) merged.Append(part.model->mesh, part.transform, part.tint);
   return merged;
 }
@@ -98,7 +106,7 @@ void Mesh::Upload() {
   gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, merged.indices, GL_STATIC_DRAW);
   gl::Fill(GL_ARRAY_BUFFER, vertexBuffer, merged.vertices, GL_STATIC_DRAW);
   gl::Attribute(0, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
-  gl::Attribute(1, 4, GL_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, normal));
+  gl::Attribute(1, 4, GL_SHORT, sizeof(PackedVertex), offsetof(PackedVertex, normal));
   gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, color));
   gl::Attribute(3, 2, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, glowAndGloss));
   gl::Attribute(4, 2, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, uv));

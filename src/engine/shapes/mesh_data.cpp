@@ -1,5 +1,6 @@
 #include "engine/shapes/mesh_data.h"
 
+#include <span>
 #include <utility>
 
 namespace engine {
@@ -46,14 +47,10 @@ glm::vec<N, float> FromBytes(const glm::vec<N, std::uint8_t>& bytes) {
   return glm::vec<N, float>(bytes) / 255.f;
 }
 
-glm::vec<4, std::int8_t> PackNormal(const Vec3& normal) {
-  return glm::vec<4, std::int8_t>(Vec4(glm::round(normal * 127.f), 0));
-}
-
-Vec3 UnpackNormal(const glm::vec<4, std::int8_t>& normal) {
-  const Vec3 direction(normal);
-  const float length = glm::length(direction);
-  return length > 0 ? direction / length : Vec3(0);
+glm::vec<4, std::int16_t> PackNormal(const Vec3& normal) {
+  const float length = glm::length(normal);
+  return glm::vec<4, std::int16_t>(
+      Vec4(glm::round(length > 0 ? normal / length * PackedVertex::kNormalScale : Vec3(0)), 0));
 }
 
 void AppendIndices(std::vector<std::uint32_t>& indices, const std::vector<std::uint32_t>& more, size_t base) {
@@ -95,12 +92,12 @@ void MeshData::Append(const MeshData& other) {
 
 void MeshData::Append(const MeshData& other, const Mat4& transform) {
   const Placing placing(transform);
+  const size_t firstVertex = vertices.size();
   const size_t firstIndex = indices.size();
-  AppendIndices(indices, other.indices, vertices.size());
-  for (Vertex vertex : other.vertices) {
+  Append(other);
+  for (Vertex& vertex : std::span(vertices).subspan(firstVertex)) {
     vertex.position = placing.Position(vertex.position);
     vertex.normal = placing.Normal(vertex.normal);
-    vertices.push_back(vertex);
   }
   placing.TurnTriangles(indices, firstIndex);
 }
@@ -114,7 +111,13 @@ PackedVertex::PackedVertex(const Vertex& vertex)
 
 Vertex PackedVertex::Unpacked() const {
   const Vec2 surface = FromBytes(glowAndGloss);
-  return {position, UnpackNormal(normal), FromBytes(uv), Color::FromVec4(FromBytes(color)), surface.x, surface.y};
+  return {position, Normal(), FromBytes(uv), Color::FromVec4(FromBytes(color)), surface.x, surface.y};
+}
+
+Vec3 PackedVertex::Normal() const {
+  const Vec3 direction(normal);
+  const float length = glm::length(direction);
+  return length > 0 ? direction / length : Vec3(0);
 }
 
 PackedMesh::PackedMesh(const MeshData& mesh) : indices(mesh.indices) {
@@ -137,17 +140,20 @@ Bounds PackedMesh::ComputeBounds() const {
 
 void PackedMesh::Append(const PackedMesh& other, const Mat4& transform, Color tint) {
   const Placing placing(transform);
+  const size_t firstVertex = vertices.size();
   const size_t firstIndex = indices.size();
-  AppendIndices(indices, other.indices, vertices.size());
-  // Most parts stand where they were built, and their normals need not be packed again.
+  vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+  AppendIndices(indices, other.indices, firstVertex);
+  // Most parts stand where they were built, in the colours they were built in.
   const bool moves = transform != Mat4(1);
-  for (PackedVertex vertex : other.vertices) {
+  const bool tints = tint != kWhite;
+  if (!moves && !tints) return;
+  for (PackedVertex& vertex : std::span(vertices).subspan(firstVertex)) {
     if (moves) {
       vertex.position = placing.Position(vertex.position);
-      vertex.normal = PackNormal(placing.Normal(UnpackNormal(vertex.normal)));
+      vertex.normal = PackNormal(placing.Normal(vertex.Normal()));
     }
-    if (tint != kWhite) vertex.color = ToBytes(FromBytes(vertex.color) * tint.ToVec4());
-    vertices.push_back(vertex);
+    if (tints) vertex.color = ToBytes(FromBytes(vertex.color) * tint.ToVec4());
   }
   placing.TurnTriangles(indices, firstIndex);
 }

@@ -47,22 +47,26 @@ struct MeshData {
   void Append(const MeshData& other, const Mat4& transform);
 };
 
-/// A vertex as a built model keeps it and the graphics draw it: the position in full, the rest in bytes. Colours,
-/// glow, gloss and texture places are held between 0 and 1.
+/// A vertex as a built model keeps it and the graphics draw it: the position in full, the normal in 16 bits, which stay
+/// true however far a part is stretched, and the rest in bytes. Colours, glow, gloss and texture places are held
+/// between 0 and 1.
 struct PackedVertex {
+  static constexpr float kNormalScale = 32767;
+
   Vec3 position{0};
-  glm::vec<4, std::int8_t> normal{0, 127, 0, 0};
+  glm::vec<4, std::int16_t> normal{0, kNormalScale, 0, 0};
   glm::u8vec4 color{255};
   glm::u8vec2 glowAndGloss{0};
   glm::u8vec2 uv{0};
 
   PackedVertex() = default;
   explicit PackedVertex(const Vertex& vertex);
-  /// With its normal of unit length again.
   Vertex Unpacked() const;
+  /// Of unit length.
+  Vec3 Normal() const;
 };
 
-/// Triangles as built models keep them, in less than half the room of MeshData.
+/// Triangles as built models keep them, in half the room of MeshData.
 struct PackedMesh {
   std::vector<PackedVertex> vertices;
   std::vector<std::uint32_t> indices;

@@ -22,29 +22,42 @@ TEST(PackedMeshTest, KeepsWhatTheGraphicsDraw) {
   const Vertex vertex = PackedMesh(Slanted()).Unpacked().vertices[2];
   EXPECT_EQ(vertex.position, Vec3(1, 0, 0));
   EXPECT_NEAR(glm::length(vertex.normal), 1, 1e-5f);
-  EXPECT_NEAR(glm::dot(vertex.normal, glm::normalize(Vec3(1, 2, -1))), 1, 1e-4f);
+  EXPECT_GT(glm::dot(vertex.normal, glm::normalize(Vec3(1, 2, -1))), 0.99999f);
   EXPECT_NEAR(vertex.color.g, 0.6f, 0.5f / 255);
   EXPECT_NEAR(vertex.glow, 0.25f, 0.5f / 255);
   EXPECT_EQ(vertex.uv, Vec2(1, 0));
 }
 
 TEST(PackedMeshTest, PlacesPartsAsTheBuilderDoes) {
+  const Vec3 normal = glm::normalize(Vec3(1, 2, -1));
   const Mat4 moved = glm::translate(Mat4(1), Vec3(3, 0, -2));
-  const Mat4 stretched = glm::scale(glm::rotate(moved, 0.7f, Vec3(0, 1, 0)), Vec3(1, 3, 0.5f));
-  const Mat4 mirrored = glm::scale(moved, Vec3(-1, 1, 1));
-  for (const Mat4& transform : {Mat4(1), moved, stretched, mirrored}) {
-    MeshData expected;
-    expected.Append(Slanted(), transform);
+  // Normals follow the inverse of a stretch, and a mirrored triangle runs the other way round to face outward.
+  const struct {
+    Mat4 transform;
+    Vec3 normal;
+    std::vector<std::uint32_t> indices;
+  } cases[] = {
+      {Mat4(1), normal, {0, 1, 2}},
+      {glm::rotate(moved, glm::radians(90.f), Vec3(0, 1, 0)), glm::normalize(Vec3(-1, 2, -1)), {0, 1, 2}},
+      {glm::scale(moved, Vec3(1, 20, 0.5f)), glm::normalize(Vec3(1, 0.1f, -2)), {0, 1, 2}},
+      {glm::scale(moved, Vec3(-1, 1, 1)), glm::normalize(Vec3(-1, 2, -1)), {0, 2, 1}},
+  };
+  for (const auto& [transform, turned, indices] : cases) {
+    MeshData built;
+    built.Append(Slanted(), transform);
     PackedMesh placed;
-    placed.Append(PackedMesh(Slanted()), transform, {0.5f, 1, 1, 1});
+    placed.Append(PackedMesh(Slanted()), transform, {0.5f, 1, 1, 0.5f});
 
-    EXPECT_EQ(placed.indices, expected.indices);
+    EXPECT_EQ(built.indices, indices);
+    EXPECT_EQ(placed.indices, indices);
     for (int i = 0; i < 3; ++i) {
+      EXPECT_GT(glm::dot(built.vertices[i].normal, turned), 0.99999f);
       const Vertex vertex = placed.vertices[i].Unpacked();
-      EXPECT_EQ(vertex.position, expected.vertices[i].position);
-      EXPECT_GT(glm::dot(vertex.normal, expected.vertices[i].normal), 0.9999f);
+      EXPECT_EQ(vertex.position, built.vertices[i].position);
+      EXPECT_GT(glm::dot(vertex.normal, turned), 0.99999f);
       EXPECT_NEAR(vertex.color.r, 0.1f, 1.f / 255);
       EXPECT_NEAR(vertex.color.b, 1, 1e-6f);
+      EXPECT_NEAR(vertex.color.a, 0.25f, 1.f / 255);
     }
   }
 }
