@@ -32,6 +32,7 @@ std::shared_ptr<Mesh> NearToFar(PackedMesh source) {
 
   PackedMesh sorted;
   sorted.vertices = std::move(source.vertices);
+  sorted.indices.reserve(source.indices.size());
   for (const auto& [distance, first] : triangles) {
     sorted.indices.insert(sorted.indices.end(), &source.indices[first], &source.indices[first + 3]);
   }

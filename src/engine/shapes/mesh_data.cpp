@@ -16,7 +16,6 @@ class Placing {
         cofactors(glm::cross(linear[1], linear[2]), glm::cross(linear[2], linear[0]), glm::cross(linear[0], linear[1])),
         mirrors(glm::determinant(linear) < 0) {}
 
-  bool Mirrors() const { return mirrors; }
   Vec3 Position(const Vec3& position) const { return linear * position + offset; }
   /// Left as it was where the transform flattens it to nothing.
   Vec3 Normal(const Vec3& normal) const {
