@@ -1,6 +1,7 @@
 # What the tests of whole programs share. Sourced, with the folder of the programs as the first argument.
 
 set -euo pipefail
+source tests/run_test.sh
 bin=$1
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
@@ -14,13 +15,7 @@ fail() {
 check() {
   local expected=$1 text=$2 code=0 output
   shift 2
-  output=$("$@" 2>&1) || code=$?
-  # The leak checker's own tracer can crash while the graphics driver's threads wind down at exit. That says nothing
-  # of the program, so it is given one more try; a leak it finds still fails.
-  if [[ $output == *"LeakSanitizer has encountered a fatal error"* && $output != *"detected memory leaks"* ]]; then
-    code=0
-    output=$("$@" 2>&1) || code=$?
-  fi
+  output=$(run_test "$@") || code=$?
   [[ $code == "$expected" && $output == *"$text"* ]] ||
     fail "$*"$'\n'"should end with $expected and say: $text"$'\n'"but ended with $code and said: $output"
 }
