@@ -35,11 +35,12 @@ void SkyPass::Draw(const View& view, const Sky& sky) {
   glDepthMask(GL_FALSE);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
-  if (sky.backdrop) DrawLayer(view, sky, backdropProgram, *sky.backdrop);
-  DrawLayer(view, sky, domeProgram, dome);
+  if (sky.backdrop) DrawLayer(view, sky, backdropProgram, *sky.backdrop->mesh, sky.backdrop->SeenFrom(view));
+  const Mesh::Slice& whole = dome.Slices().front();
+  DrawLayer(view, sky, domeProgram, dome, {whole.firstIndex, whole.indexCount});
 }
 
-void SkyPass::DrawLayer(const View& view, const Sky& sky, gl::Program& program, Mesh& mesh) {
+void SkyPass::DrawLayer(const View& view, const Sky& sky, gl::Program& program, Mesh& mesh, Backdrop::Range range) {
   program.Use();
   view.ApplyTo(program);
   program.Set("topColor", Rgb(sky.top));
@@ -49,10 +50,10 @@ void SkyPass::DrawLayer(const View& view, const Sky& sky, gl::Program& program, 
   program.Set("horizonSlope", view.bend.HorizonSlope(view.eye.y, view.fog.DissolveStart()));
   // Just inside the distance at which things begin to dissolve.
   program.Set("radius", 0.8f * std::min(view.fog.DissolveStart(), view.lens.farPlane));
-  for (const Mesh::Slice& slice : mesh.Slices()) {
-    mesh.Bind();
-    gl::DrawElements(GL_UNSIGNED_INT, slice.firstIndex, slice.indexCount);
-  }
+  // Uploads the mesh the first time.
+  mesh.Slices();
+  mesh.Bind();
+  gl::DrawElements(GL_UNSIGNED_INT, range.firstIndex, range.indexCount);
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ class SkyPass {
   void Draw(const View& view, const Sky& sky);
 
  private:
-  void DrawLayer(const View& view, const Sky& sky, gl::Program& program, Mesh& mesh);
+  void DrawLayer(const View& view, const Sky& sky, gl::Program& program, Mesh& mesh, Backdrop::Range range);
 
   Mesh dome;
   gl::Program domeProgram{"sky"};

@@ -162,9 +162,32 @@ TEST_F(RendererTest, MeshesAskedForAreUploadedByTheNextFrameThoughNothingShowsTh
 TEST_F(RendererTest, ABackdropIsUploadedByTheNextFrameThoughItsSkyHasNotShown) {
   Show(RedBox("Box", 1, {0, 0, 5}));
   const Sky evening(Node::Parse(R"({top: "#203060", horizon: "#FFC080", backdrop: {sphere: 7, detail: 8}})"));
-  ASSERT_FALSE(evening.backdrop->IsUploaded());
+  ASSERT_FALSE(evening.backdrop->mesh->IsUploaded());
   Shot();
-  EXPECT_TRUE(evening.backdrop->IsUploaded());
+  EXPECT_TRUE(evening.backdrop->mesh->IsUploaded());
+}
+
+TEST_F(RendererTest, ABackdropAllTheWayRoundFillsThePictureWhicheverWayTheCameraLooks) {
+  // Tall red walls that overlap stand all the way round, whatever shows of them.
+  Load(R"(
+Eye: {components: {Camera: {}, Bloom: {enabled: false}, Vignette: {enabled: false}}}
+Air:
+  components:
+    Atmosphere:
+      sky: {top: "#0000FF", horizon: "#0000FF", backdrop: {box: [30, 400, 1], at: [0, 0, 100], ring: 24, color: "#FF0000", glow: 1}}
+)");
+  for (const Vec2 pitchAndRoll : {Vec2(0, 0), Vec2(25, 0), Vec2(-25, 0), Vec2(0, 35)}) {
+    for (float yaw = 0; yaw < 360; yaw += 7.5f) {
+      At("Eye").SetEulerAngles({pitchAndRoll.x, yaw, pitchAndRoll.y});
+      const Bitmap shot = Shot();
+      for (const int x : {0, kSize.x / 2, kSize.x - 1}) {
+        for (const int y : {0, kSize.y / 2, kSize.y - 1}) {
+          EXPECT_EQ(glm::ivec3(shot.At(x, y)), kRed)
+              << "at " << x << ", " << y << " looking " << pitchAndRoll.x << ", " << yaw << ", " << pitchAndRoll.y;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(RendererTest, ShadowsFadeWithHeightAndEffectsWorkOnlyWhileEnabled) {
