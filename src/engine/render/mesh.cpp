@@ -69,12 +69,19 @@ std::shared_ptr<Mesh> Mesh::Shared(std::vector<Part> parts) {
   }
   auto mesh = std::make_shared<Mesh>(std::move(parts));
   mesh->isShared = true;
+  if (mesh->parts.size() == 1 && mesh->parts.front().model->far) {
+    const Part& part = mesh->parts.front();
+    mesh->far = Shared({{part.model->far, part.transform, part.tint}});
+    mesh->farFrom = part.model->farFrom;
+  }
   candidates.push_back(mesh);
   return mesh;
 }
 
 void Mesh::UploadSoon(const std::shared_ptr<Mesh>& mesh) {
-  if (!mesh || mesh->IsUploaded() || std::exchange(mesh->askedFor, true)) return;
+  if (!mesh) return;
+  UploadSoon(mesh->far);
+  if (mesh->IsUploaded() || std::exchange(mesh->askedFor, true)) return;
   std::erase_if(askedForUpload, [](const std::weak_ptr<Mesh>& waiting) { return waiting.expired(); });
   askedForUpload.push_back(mesh);
 }

@@ -40,7 +40,7 @@ class Mesh {
 
   explicit Mesh(std::vector<Part> parts, Order order = Order::Sliced) : parts(std::move(parts)), order(order) {}
 
-  /// The one mesh of these parts, for all who ask while it lasts.
+  /// The one mesh of these parts, for all who ask while it lasts. That of a single model has the model's far form.
   static std::shared_ptr<Mesh> Shared(std::vector<Part> parts);
   /// Has the renderer upload the mesh before it next draws, whether it is in view or not.
   static void UploadSoon(const std::shared_ptr<Mesh>& mesh);
@@ -52,6 +52,10 @@ class Mesh {
   void Bind();
   bool IsUploaded() const { return vertexArray.IsMade(); }
 
+  /// What to draw instead from `FarFrom()` on, as the usual lens sees it; may be null.
+  Mesh* Far() const { return far.get(); }
+  float FarFrom() const { return farFrom; }
+
  private:
   void Upload();
 
@@ -62,6 +66,8 @@ class Mesh {
   std::vector<Slice> slices;
   /// Waits in the list of UploadSoon.
   bool askedFor = false;
+  std::shared_ptr<Mesh> far;
+  float farFrom = 0;
   gl::VertexArray vertexArray;
   gl::Buffer vertexBuffer;
   gl::Buffer indexBuffer;

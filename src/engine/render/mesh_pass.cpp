@@ -1,5 +1,7 @@
 #include "engine/render/mesh_pass.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -45,7 +47,15 @@ void MeshPass::Collect(const View& view, const std::vector<PlacedMesh>& meshes) 
   for (const PlacedMesh& each : meshes) Add(view, *each.mesh, *each.material, each.transform, each.tint);
 }
 
-void MeshPass::Add(const View& view, Mesh& mesh, const Material& material, const Mat4& transform, Color tint) {
+void MeshPass::Add(const View& view, Mesh& nearForm, const Material& material, const Mat4& transform, Color tint) {
+  Mesh* far = nearForm.Far();
+  bool isFar = false;
+  if (far) {
+    // A narrower lens brings things nearer: the far form's distance is that of the usual lens.
+    const auto slope = [](const Lens& lens) { return std::tan(glm::radians(lens.fieldOfView) / 2); };
+    isFar = glm::distance(view.eye, Vec3(transform[3])) * slope(view.lens) / slope(Lens()) >= nearForm.FarFrom();
+  }
+  Mesh& mesh = isFar ? *far : nearForm;
   const std::vector<Mesh::Slice>& slices = mesh.Slices();
   const Color color =
       tint * material.color.WithAlpha(material.color.a * (material.flash ? 1 : Clamp01(material.alpha)));

@@ -20,6 +20,9 @@ constexpr std::string_view kCommonKeys[] = {"color",   "glow",  "gloss",  "flat"
                                             "twist",   "bend",  "jitter", "twoSided", "axis",    "scale", "turn",
                                             "at",      "on",    "repeat", "ring",     "scatter", "onto",  "mirror"};
 
+/// The key of a model's entry that names its far form: `far: {model: farCoin, from: 14}`.
+constexpr std::string_view kFar = "far";
+
 const SolidKind kGroup{"parts", {}, nullptr};
 const SolidKind kUse{"use", {"swap"}, nullptr};
 
@@ -47,6 +50,20 @@ const SolidKind& KindOf(const Node& part) {
   return *found;
 }
 
+/// The model that a name stands for: a name without a slash is a model of the file at hand.
+std::string FullName(const Node& written, const std::string& file) {
+  const bool isLocal = !file.empty() && written.Text().find('/') == std::string::npos;
+  return isLocal ? file + '/' + written.Text() : written.Text();
+}
+
+/// The parts of a model's entry, without its far form.
+Node PartsOf(const Node& entry) {
+  if (!entry.IsMap() || !entry[kFar]) return entry;
+  std::vector<Node::Entry> parts = entry.Entries();
+  std::erase_if(parts, [](const Node::Entry& each) { return each.key == kFar; });
+  return entry.WithEntries(std::move(parts));
+}
+
 void CheckSize(size_t triangles, const Node& part) {
   if (triangles > kMostTriangles) part.Fail(fmt::format("more than {} triangles", kMostTriangles));
 }
@@ -62,11 +79,9 @@ class Builder {
     return mesh;
   }
 
-  /// A name without a slash is a model of the file at hand.
   MeshData Named(const Node& written, PartStyle style) {
-    const bool isLocal = !style.file.empty() && written.Text().find('/') == std::string::npos;
-    const std::string name = isLocal ? style.file + '/' + written.Text() : written.Text();
-    const Node parts = Content::Entry("models", written.WithText(name));
+    const std::string name = FullName(written, style.file);
+    const Node parts = PartsOf(Content::Entry("models", written.WithText(name)));
     if (std::ranges::count(inUse, name)) written.Fail(fmt::format("\"{}\" uses itself", name));
     style.file = name.substr(0, name.rfind('/'));
     inUse.push_back(name);
@@ -153,7 +168,21 @@ std::shared_ptr<Model> Model::Load(const Node& node) {
   return std::make_shared<Model>(node.IsScalar() ? Named(node) : FromParts(node));
 }
 
-Model Model::Named(const Node& name) { return Finished(Builder().Named(name, {}), name); }
+Model Model::Named(const Node& name) {
+  Model model = Finished(Builder().Named(name, {}), name);
+  const Node entry = Content::Entry("models", name);
+  const Node far = entry.IsMap() ? entry[kFar] : Node();
+  if (!far) return model;
+
+  far.AllowKeys({"model", "from"});
+  const Node written = far.Require("model");
+  const Node farName = written.WithText(FullName(written, name.Text().substr(0, name.Text().rfind('/'))));
+  const Node farEntry = Content::Entry("models", farName);
+  if (farEntry.IsMap() && farEntry[kFar]) written.Fail("a far form has no far form of its own");
+  model.far = Asset<Model>::FromNode(farName);
+  model.farFrom = far.Require("from").As<float>();
+  return model;
+}
 
 Model Model::FromParts(const Node& parts) { return Finished(Builder().Parts(parts, {}), parts); }
 

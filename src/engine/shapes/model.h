@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/asset.h"
 #include "engine/content/node.h"
 #include "engine/shapes/mesh_data.h"
 
@@ -25,6 +26,9 @@ struct Model {
 
   PackedMesh mesh;
   Bounds bounds;
+  /// A plainer model that stands in for this one from `farFrom` on, where the detail no longer shows. May be empty.
+  Asset<Model> far;
+  float farFrom = 0;
 };
 
 }  // namespace engine

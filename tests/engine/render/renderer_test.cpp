@@ -99,6 +99,32 @@ TEST(BendTest, AnObstacleIsInSightTwoAndAHalfSecondsAheadAtTheStrongestCurve) {
   EXPECT_GT((bend.At(kAhead).y + kObstacleHeight - kEyeHeight) / kAhead, bend.HorizonSlope(kEyeHeight, 100));
 }
 
+TEST_F(RendererTest, AModelShowsItsFarFormFromItsDistanceOnAndBothAreUploadedAhead) {
+  Show("Pool: {active: false, children: {" + RedBox("Box", 1, {0, 0, 9.9f}) + "}}\n");
+  Model near = Model::FromParts(Node::Parse(R"({box: 1, color: "#FF0000", glow: 1})"));
+  near.far =
+      Asset<Model>(std::make_shared<Model>(Model::FromParts(Node::Parse(R"({box: 1, color: "#00FF00", glow: 1})"))));
+  near.farFrom = 10;
+  const Ref<MeshRenderer> box = At("Pool/Box").Get<MeshRenderer>();
+  box->SetModel(Asset<Model>(std::make_shared<Model>(std::move(near))));
+  const std::shared_ptr<Mesh> mesh = Mesh::Shared({{box->GetModel()}});
+  ASSERT_NE(mesh->Far(), nullptr);
+  MeshRenderer::UploadSoonBelow(At("Pool"));
+  Shot();
+  EXPECT_TRUE(mesh->IsUploaded());
+  EXPECT_TRUE(mesh->Far()->IsUploaded());
+
+  At("Pool").SetActive(true);
+  EXPECT_EQ(Middle(), kRed);
+  At("Pool/Box").SetPosition({0, 0, 10.1f});
+  EXPECT_EQ(Middle(), glm::ivec3(0, 255, 0));
+  // Through a narrower lens it shows as large as it did nearer.
+  Camera::Main()->SetFieldOfView(30);
+  EXPECT_EQ(Middle(), kRed);
+  At("Pool/Box").SetPosition({0, 0, 22});
+  EXPECT_LT(Middle().r, 20) << "the fog begins at 20";
+}
+
 TEST_F(RendererTest, MaterialsSwapAndFadeAtRunTime) {
   Show(RedBox("Box", 1, {0, 0, 3}));
   const auto material = Asset<Material>::FromNode(Node::Parse("{alpha: 0.5}"));

@@ -155,6 +155,22 @@ TEST_F(ModelTest, MistakesNameTheirLine) {
               ThrowsMessage<ContentError>(HasSubstr("kit.yaml:5: \"kit/hen\" uses itself")));
 }
 
+TEST_F(ModelTest, AModelMayNameAPlainerFormForAfarWhichItsUsersLeaveOut) {
+  const Model tower = Model::Named(Node().WithText("kit/tower"));
+  ASSERT_TRUE(tower.far);
+  EXPECT_EQ(tower.far.Name(), "kit/stub");
+  EXPECT_EQ(tower.farFrom, 12);
+  EXPECT_EQ(tower.mesh.TriangleCount(), 44);
+  EXPECT_EQ(tower.far->mesh.TriangleCount(), 12);
+  EXPECT_FALSE(tower.far->far);
+
+  const Model used = Build("{use: kit/tower}");
+  EXPECT_EQ(used.mesh.TriangleCount(), 44);
+  EXPECT_FALSE(used.far);
+  EXPECT_THAT([] { Model::Named(Node().WithText("kit/mast")); },
+              ThrowsMessage<ContentError>(HasSubstr("kit.yaml:8: a far form has no far form of its own")));
+}
+
 TEST(ShippedModels, AllBuild) {
   for (const std::string& name : Model::Names()) EXPECT_NO_THROW(Model::Named(Node().WithText(name))) << name;
 }
