@@ -15,7 +15,7 @@ fail() {
 check() {
   local expected=$1 text=$2 code=0 output
   shift 2
-  output=$(run_test "$@") || code=$?
+  output=$(run_test "$@" 2>&1) || code=$?
   [[ $code == "$expected" && $output == *"$text"* ]] ||
     fail "$*"$'\n'"should end with $expected and say: $text"$'\n'"but ended with $code and said: $output"
 }

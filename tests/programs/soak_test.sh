@@ -3,9 +3,10 @@ source "$(dirname "$0")/checks.sh"
 
 check 0 "nothing went wrong" scripts/soak -b "$bin/playtest" -j 1 -m 3 1 2
 
-check 1 "time has stood still" "$bin/playtest" - <<'END'
-include tests/scenarios/steps/power_run.steps
+cat >"$scratch/still.play" <<END
+include $PWD/tests/scenarios/steps/power_run.steps
 watchdog on
 set timescale 0
 wait 3
 END
+check 1 "time has stood still" "$bin/playtest" "$scratch/still.play"

@@ -52,7 +52,7 @@ class Mesh {
   void Bind();
   bool IsUploaded() const { return vertexArray.IsMade(); }
 
-  /// What to draw instead from `FarFrom()` on, as the usual lens sees it; may be null.
+  /// What to draw instead from `FarFrom()` on, as the usual lens sees it (see View::Magnification); may be null.
   Mesh* Far() const { return far.get(); }
   float FarFrom() const { return farFrom; }
 

@@ -1,7 +1,5 @@
 #include "engine/render/mesh_pass.h"
 
-#include <cmath>
-
 namespace engine {
 namespace {
 
@@ -48,13 +46,9 @@ void MeshPass::Collect(const View& view, const std::vector<PlacedMesh>& meshes) 
 }
 
 void MeshPass::Add(const View& view, Mesh& nearForm, const Material& material, const Mat4& transform, Color tint) {
+  // What a narrower lens shows larger turns plain farther away.
   Mesh* far = nearForm.Far();
-  bool isFar = false;
-  if (far) {
-    // A narrower lens brings things nearer: the far form's distance is that of the usual lens.
-    const auto slope = [](const Lens& lens) { return std::tan(glm::radians(lens.fieldOfView) / 2); };
-    isFar = glm::distance(view.eye, Vec3(transform[3])) * slope(view.lens) / slope(Lens()) >= nearForm.FarFrom();
-  }
+  const bool isFar = far && glm::distance(view.eye, Vec3(transform[3])) >= nearForm.FarFrom() * view.Magnification();
   Mesh& mesh = isFar ? *far : nearForm;
   const std::vector<Mesh::Slice>& slices = mesh.Slices();
   const Color color =

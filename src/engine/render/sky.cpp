@@ -103,12 +103,7 @@ Lighting ReadLighting(const Node& node) {
 
 Backdrop::Range Backdrop::SeenFrom(const View& view) const {
   // The view sees what lies between the directions of its corners.
-  const Mat4 fromScreen = glm::inverse(view.viewProjection);
-  std::array<Vec3, 4> corners;
-  for (int i = 0; i < 4; ++i) {
-    const Vec4 far = fromScreen * Vec4(i % 2 ? 1 : -1, i < 2 ? 1 : -1, 1, 1);
-    corners[i] = Vec3(far) / far.w - view.eye;
-  }
+  const std::array<Vec3, 4> corners = view.CornerDirections();
   const auto [middle, reach] = AzimuthSpan(corners);
   const int nearest = static_cast<int>(std::round(middle * kHeadings / 360));
   const int heading = (nearest % kHeadings + kHeadings) % kHeadings;

@@ -37,7 +37,11 @@ Mat4 ViewProjection(Vec3 eye, Quat rotation, const Lens& lens, float aspect) {
 }
 
 View::View(Vec3 eye, Quat rotation, const Lens& lens, float aspect)
-    : eye(eye), rotation(rotation), lens(lens), viewProjection(ViewProjection(eye, rotation, lens, aspect)) {
+    : eye(eye),
+      rotation(rotation),
+      lens(lens),
+      aspect(aspect),
+      viewProjection(ViewProjection(eye, rotation, lens, aspect)) {
   const Mat4 rows = glm::transpose(viewProjection);
   sides = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
 }
@@ -55,6 +59,18 @@ bool View::Sees(Bounds bounds, float reach) const {
   return std::ranges::all_of(sides, [&](const Vec4& side) {
     return glm::dot(Vec3(side), center) + side.w + glm::dot(glm::abs(Vec3(side)), halfSize) >= 0;
   });
+}
+
+std::array<Vec3, 4> View::CornerDirections() const {
+  const float up = std::tan(glm::radians(lens.fieldOfView) / 2);
+  const float across = up * aspect;
+  return {rotation * Vec3(-across, up, 1), rotation * Vec3(across, up, 1), rotation * Vec3(-across, -up, 1),
+          rotation * Vec3(across, -up, 1)};
+}
+
+float View::Magnification() const {
+  const float usual = std::tan(glm::radians(Lens().fieldOfView) / 2);
+  return usual / (std::tan(glm::radians(lens.fieldOfView) / 2) * std::min(aspect, 1.f));
 }
 
 void View::ApplyTo(gl::Program& program) const {

@@ -51,12 +51,18 @@ class View {
 
   /// Whether any of the box may show within `reach`, bend and fog considered.
   bool Sees(Bounds bounds, float reach = std::numeric_limits<float>::max()) const;
+  /// The directions of the picture's corners: top left, top right, bottom left, bottom right.
+  std::array<Vec3, 4> CornerDirections() const;
+  /// How much larger than through the usual lens things look, across the narrower side of the picture.
+  float Magnification() const;
   /// Sets the uniforms of view.glsl and light.glsl.
   void ApplyTo(gl::Program& program) const;
 
   const Vec3 eye;
   const Quat rotation;
   const Lens lens;
+  /// Width over height.
+  const float aspect;
   const Mat4 viewProjection;
   Fog fog;
   Bend bend;

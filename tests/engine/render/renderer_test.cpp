@@ -100,7 +100,13 @@ TEST(BendTest, AnObstacleIsInSightTwoAndAHalfSecondsAheadAtTheStrongestCurve) {
 }
 
 TEST_F(RendererTest, AModelShowsItsFarFormFromItsDistanceOnAndBothAreUploadedAhead) {
-  Show("Pool: {active: false, children: {" + RedBox("Box", 1, {0, 0, 9.9f}) + "}}\n");
+  // Like Show, with a camera that keeps the width of its view in a tall picture.
+  Load(R"(
+Eye: {components: {Camera: {narrowestAspect: 1.7}, Bloom: {enabled: false}, Vignette: {enabled: false}}}
+Air: {components: {Atmosphere: {sky: {top: "#0000FF", horizon: "#0000FF"}, fogStart: 20, fogEnd: 50}}}
+)"
+       "Pool: {active: false, children: {" +
+       RedBox("Box", 1, {0, 0, 9.9f}) + "}}\n");
   Model near = Model::FromParts(Node::Parse(R"({box: 1, color: "#FF0000", glow: 1})"));
   near.far =
       Asset<Model>(std::make_shared<Model>(Model::FromParts(Node::Parse(R"({box: 1, color: "#00FF00", glow: 1})"))));
@@ -123,6 +129,14 @@ TEST_F(RendererTest, AModelShowsItsFarFormFromItsDistanceOnAndBothAreUploadedAhe
   EXPECT_EQ(Middle(), kRed);
   At("Pool/Box").SetPosition({0, 0, 22});
   EXPECT_LT(Middle().r, 20) << "the fog begins at 20";
+
+  // A tall picture shows more above and below, which makes nothing smaller across.
+  Camera::Main()->SetFieldOfView(60);
+  At("Pool/Box").SetPosition({0, 0, 5.5f});
+  constexpr PixelSize kTall{90, 160};
+  EXPECT_EQ(glm::ivec3(Renderer::Capture(kTall)->At(45, 80)), kRed);
+  At("Pool/Box").SetPosition({0, 0, 6.5f});
+  EXPECT_EQ(glm::ivec3(Renderer::Capture(kTall)->At(45, 80)), glm::ivec3(0, 255, 0));
 }
 
 TEST_F(RendererTest, MaterialsSwapAndFadeAtRunTime) {
