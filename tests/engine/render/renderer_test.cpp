@@ -217,7 +217,8 @@ Air:
       sky: {top: "#0000FF", horizon: "#0000FF", backdrop: {box: [30, 400, 1], at: [0, 0, 100], ring: 24, color: "#FF0000", glow: 1}}
 )");
   for (const Vec2 pitchAndRoll : {Vec2(0, 0), Vec2(25, 0), Vec2(-25, 0), Vec2(0, 35)}) {
-    for (float yaw = 0; yaw < 360; yaw += 7.5f) {
+    for (int step = 0; step < 48; ++step) {
+      const float yaw = 7.5f * static_cast<float>(step);
       At("Eye").SetEulerAngles({pitchAndRoll.x, yaw, pitchAndRoll.y});
       const Bitmap shot = Shot();
       for (const int x : {0, kSize.x / 2, kSize.x - 1}) {
