@@ -1,7 +1,13 @@
-// Linked into every program of a build with sanitizers. It hides what the system's libraries leak at exit, and nothing
-// of ours.
+// Linked into every program of a build with sanitizers: their defaults. They hide what the system's libraries leak at
+// exit, and nothing of ours.
 
 extern "C" {
+
+/// The address checker's watch on thread-local blocks of loaded libraries guesses at a header of the C library's in
+/// front of each block. It takes one of its own allocations that begins 16 bytes past a page for such a header, and
+/// the leak checker then scans the range it reads from there and crashes. Without that watch the leak checker still
+/// scans those blocks, as everything that the dynamic linker allocates counts as reachable.
+const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
 const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 

@@ -1,7 +1,6 @@
 # What the tests of whole programs share. Sourced, with the folder of the programs as the first argument.
 
 set -euo pipefail
-source tests/run_test.sh
 bin=$1
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
@@ -15,7 +14,7 @@ fail() {
 check() {
   local expected=$1 text=$2 code=0 output
   shift 2
-  output=$(run_test "$@" 2>&1) || code=$?
+  output=$("$@" 2>&1) || code=$?
   [[ $code == "$expected" && $output == *"$text"* ]] ||
     fail "$*"$'\n'"should end with $expected and say: $text"$'\n'"but ended with $code and said: $output"
 }
