@@ -28,10 +28,17 @@ PackedMesh Merge(const std::vector<Mesh::Part>& parts) {
   return merged;
 }
 
-/// Sorts the triangles into slices, and returns their indices in the order of the slices.
-std::vector<std::uint32_t> CutIntoSlices(const PackedMesh& mesh, std::vector<Mesh::Slice>& slices) {
-  const Bounds whole = mesh.ComputeBounds();
-  const float lastSlice = std::max(0.f, std::round(whole.Size().z / kSliceLength) - 1);
+/// From the nearest to the farthest of the parts along z.
+Vec2 ExtentAlongZ(const std::vector<Mesh::Part>& parts) {
+  Bounds whole;
+  for (const Mesh::Part& part : parts) whole.Include(part.model->bounds.Transformed(part.transform));
+  return whole.IsEmpty() ? Vec2(0) : Vec2(whole.min.z, whole.max.z);
+}
+
+/// Sorts the triangles into slices, in bands of about kSliceLength along `along`, and returns their indices in the
+/// order of the slices.
+std::vector<std::uint32_t> CutIntoSlices(const PackedMesh& mesh, Vec2 along, std::vector<Mesh::Slice>& slices) {
+  const float lastBand = std::max(0.f, std::round((along.y - along.x) / kSliceLength) - 1);
 
   std::map<std::pair<bool, int>, std::vector<std::uint32_t>> groups;
   for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
@@ -42,15 +49,15 @@ std::vector<std::uint32_t> CutIntoSlices(const PackedMesh& mesh, std::vector<Mes
       z += mesh.vertices[corner].position.z / 3;
       translucent |= mesh.vertices[corner].color.a < 255;
     }
-    const int slice = static_cast<int>(std::min(lastSlice, InverseLerp(whole.min.z, whole.max.z, z) * (lastSlice + 1)));
-    std::vector<std::uint32_t>& group = groups[{translucent, slice}];
+    const float band = std::clamp(InverseLerp(along.x, along.y, z) * (lastBand + 1), 0.f, lastBand);
+    std::vector<std::uint32_t>& group = groups[{translucent, static_cast<int>(band)}];
     group.insert(group.end(), corners.begin(), corners.end());
   }
 
   std::vector<std::uint32_t> indices;
   indices.reserve(mesh.indices.size());
   for (const auto& [key, group] : groups) {
-    Mesh::Slice slice{{}, static_cast<int>(indices.size()), static_cast<int>(group.size()), key.first};
+    Mesh::Slice slice{{}, static_cast<int>(indices.size()), static_cast<int>(group.size()), key.first, key.second};
     for (const std::uint32_t index : group) slice.bounds.Include(mesh.vertices[index].position);
     slices.push_back(slice);
     indices.insert(indices.end(), group.begin(), group.end());
@@ -59,6 +66,9 @@ std::vector<std::uint32_t> CutIntoSlices(const PackedMesh& mesh, std::vector<Mes
 }
 
 }  // namespace
+
+Mesh::Mesh(std::vector<Part> parts, Order order)
+    : parts(std::move(parts)), order(order), cutAlong(ExtentAlongZ(this->parts)) {}
 
 std::shared_ptr<Mesh> Mesh::Shared(std::vector<Part> parts) {
   static std::unordered_map<const Model*, std::vector<std::weak_ptr<Mesh>>> byLastModel;
@@ -69,10 +79,17 @@ std::shared_ptr<Mesh> Mesh::Shared(std::vector<Part> parts) {
   }
   auto mesh = std::make_shared<Mesh>(std::move(parts));
   mesh->isShared = true;
-  if (mesh->parts.size() == 1 && mesh->parts.front().model->far) {
-    const Part& part = mesh->parts.front();
-    mesh->far = Shared({{part.model->far, part.transform, part.tint}});
-    mesh->farFrom = part.model->farFrom;
+  std::vector<Part> farParts = mesh->parts;
+  bool hasFar = false;
+  for (Part& part : farParts) {
+    if (!part.model->far) continue;
+    hasFar = true;
+    mesh->farFrom = std::max(mesh->farFrom, part.model->farFrom);
+    part.model = part.model->far;
+  }
+  if (hasFar) {
+    mesh->far = std::make_shared<Mesh>(std::move(farParts));
+    mesh->far->cutAlong = mesh->cutAlong;
   }
   candidates.push_back(mesh);
   return mesh;
@@ -104,7 +121,7 @@ void Mesh::Upload() {
   PackedMesh merged = Merge(parts);
   slices.clear();
   if (order == Order::Sliced) {
-    merged.indices = CutIntoSlices(merged, slices);
+    merged.indices = CutIntoSlices(merged, cutAlong, slices);
   } else {
     slices.push_back({merged.ComputeBounds(), 0, static_cast<int>(merged.indices.size())});
   }

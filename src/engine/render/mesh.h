@@ -27,6 +27,8 @@ class Mesh {
     int firstIndex = 0;
     int indexCount = 0;
     bool translucent = false;
+    /// Which of the lengths along z that the mesh is cut into; the far form is cut into the same.
+    int band = 0;
   };
 
   /// The shader inputs that a mesh feeds; those of its instances follow.
@@ -38,9 +40,10 @@ class Mesh {
     AsGiven,
   };
 
-  explicit Mesh(std::vector<Part> parts, Order order = Order::Sliced) : parts(std::move(parts)), order(order) {}
+  explicit Mesh(std::vector<Part> parts, Order order = Order::Sliced);
 
-  /// The one mesh of these parts, for all who ask while it lasts. That of a single model has the model's far form.
+  /// The one mesh of these parts, for all who ask while it lasts. When a part's model has a far form, the mesh has one
+  /// too, of the far forms of the parts that have one.
   static std::shared_ptr<Mesh> Shared(std::vector<Part> parts);
   /// Has the renderer upload the mesh before it next draws, whether it is in view or not.
   static void UploadSoon(const std::shared_ptr<Mesh>& mesh);
@@ -52,7 +55,8 @@ class Mesh {
   void Bind();
   bool IsUploaded() const { return vertexArray.IsMade(); }
 
-  /// What to draw instead from `FarFrom()` on, as the usual lens sees it (see View::Magnification); may be null.
+  /// What to draw instead of the slices that are `FarFrom()` away or more, as the usual lens sees it (see
+  /// View::Magnification); may be null. Its slices are cut where this one's are.
   Mesh* Far() const { return far.get(); }
   float FarFrom() const { return farFrom; }
 
@@ -64,6 +68,8 @@ class Mesh {
   /// Shared meshes keep their parts, by which they are found.
   bool isShared = false;
   std::vector<Slice> slices;
+  /// Where along z the slices are cut, from the parts' bounds or from those of the mesh that this is the far form of.
+  Vec2 cutAlong{0};
   /// Waits in the list of UploadSoon.
   bool askedFor = false;
   std::shared_ptr<Mesh> far;

@@ -3,19 +3,33 @@
 namespace engine {
 namespace {
 
-/// From the first slice in view to the last, with its bounds in the world.
-Mesh::Slice SeenStretch(const View& view, const std::vector<Mesh::Slice>& slices, bool translucent,
-                        const Mat4& transform, float reach) {
+/// Hands on each stretch of slices that `wanted` picks, from the first in view to the last, with its bounds in the
+/// world.
+template <class Wanted, class Take>
+void ForSeenStretches(const View& view, const std::vector<Mesh::Slice>& slices, bool translucent, const Mat4& transform,
+                      float reach, const Wanted& wanted, const Take& take) {
   Mesh::Slice seen{.translucent = translucent};
+  const auto handOn = [&] {
+    if (seen.indexCount > 0) take(seen);
+    seen = {.translucent = translucent};
+  };
   for (const Mesh::Slice& slice : slices) {
     if (slice.translucent != translucent) continue;
+    if (!wanted(slice)) {
+      handOn();
+      continue;
+    }
     const Bounds bounds = slice.bounds.Transformed(transform);
     if (!view.Sees(bounds, reach)) continue;
     if (seen.indexCount == 0) seen.firstIndex = slice.firstIndex;
     seen.indexCount = slice.firstIndex + slice.indexCount - seen.firstIndex;
     seen.bounds.Include(bounds);
   }
-  return seen;
+  handOn();
+}
+
+float DistanceTo(const Bounds& bounds, const Vec3& point) {
+  return glm::distance(point, glm::clamp(point, bounds.min, bounds.max));
 }
 
 }  // namespace
@@ -45,12 +59,7 @@ void MeshPass::Collect(const View& view, const std::vector<PlacedMesh>& meshes) 
   for (const PlacedMesh& each : meshes) Add(view, *each.mesh, *each.material, each.transform, each.tint);
 }
 
-void MeshPass::Add(const View& view, Mesh& nearForm, const Material& material, const Mat4& transform, Color tint) {
-  // What a narrower lens shows larger turns plain farther away.
-  Mesh* far = nearForm.Far();
-  const bool isFar = far && glm::distance(view.eye, Vec3(transform[3])) >= nearForm.FarFrom() * view.Magnification();
-  Mesh& mesh = isFar ? *far : nearForm;
-  const std::vector<Mesh::Slice>& slices = mesh.Slices();
+void MeshPass::Add(const View& view, Mesh& mesh, const Material& material, const Mat4& transform, Color tint) {
   const Color color =
       tint * material.color.WithAlpha(material.color.a * (material.flash ? 1 : Clamp01(material.alpha)));
   const float volume = glm::determinant(glm::mat3(transform));
@@ -58,16 +67,35 @@ void MeshPass::Add(const View& view, Mesh& nearForm, const Material& material, c
 
   const Mat4 rows = glm::transpose(transform);
   const Instance instance{{rows[0], rows[1], rows[2]}, color.ToVec4()};
-  for (const bool translucentSlices : {false, true}) {
-    const Mesh::Slice seen = SeenStretch(view, slices, translucentSlices, transform, material.reach);
-    if (seen.indexCount == 0) continue;
-    Item item{&mesh, seen.firstIndex, seen.indexCount, &material, volume < 0, 0, instance};
+  const auto add = [&](Mesh& drawn, const Mesh::Slice& seen) {
+    Item item{&drawn, seen.firstIndex, seen.indexCount, &material, volume < 0, 0, instance};
     if (seen.translucent || color.a < 1 || material.additive) {
       item.distance = glm::distance(view.eye, seen.bounds.Center()) + glm::length(seen.bounds.Size()) / 2;
       translucent.push_back(item);
     } else {
-      item.distance = glm::distance(view.eye, glm::clamp(view.eye, seen.bounds.min, seen.bounds.max));
+      item.distance = DistanceTo(seen.bounds, view.eye);
       opaque.push_back(item);
+    }
+  };
+
+  const std::vector<Mesh::Slice>& slices = mesh.Slices();
+  Mesh* far = mesh.Far();
+  // What a narrower lens shows larger turns plain farther away. The far form's slices go by the near ones, so that
+  // each band shows in one form or the other.
+  const float farFrom = far ? mesh.FarFrom() * view.Magnification() : 0;
+  const auto isFar = [&](const Mesh::Slice& slice) {
+    if (!far) return false;
+    const auto near = std::ranges::find_if(slices, [&](const Mesh::Slice& each) {
+      return each.band == slice.band && each.translucent == slice.translucent;
+    });
+    return DistanceTo((near == slices.end() ? slice : *near).bounds.Transformed(transform), view.eye) >= farFrom;
+  };
+  for (const bool translucentSlices : {false, true}) {
+    ForSeenStretches(view, slices, translucentSlices, transform, material.reach, std::not_fn(isFar),
+                     [&](const Mesh::Slice& seen) { add(mesh, seen); });
+    if (far) {
+      ForSeenStretches(view, far->Slices(), translucentSlices, transform, material.reach, isFar,
+                       [&](const Mesh::Slice& seen) { add(*far, seen); });
     }
   }
 }

@@ -20,7 +20,8 @@ constexpr std::string_view kCommonKeys[] = {"color",   "glow",  "gloss",  "flat"
                                             "twist",   "bend",  "jitter", "twoSided", "axis",    "scale", "turn",
                                             "at",      "on",    "repeat", "ring",     "scatter", "onto",  "mirror"};
 
-/// The key of a model's entry that names its far form: `far: {model: farCoin, from: 14}`.
+/// The key of a model's entry that gives its far form: `far: {model: farCoin, from: 14}`, or the same parts with
+/// less detail, `far: {detailScale: 0.5, from: 14}`.
 constexpr std::string_view kFar = "far";
 
 const SolidKind kGroup{"parts", {}, nullptr};
@@ -103,7 +104,8 @@ class Builder {
     const std::vector<Mat4> places = Placements(variants.front(), part, style);
     CheckSize(places.size() * variants.front().TriangleCount(), part);
     for (size_t i = 0; i < places.size(); ++i) copies.Append(variants[i % variants.size()], places[i]);
-    if (const Node surface = part["onto"]) LayOnto(copies, Parts(surface, PartStyle{.file = style.file}));
+    if (const Node surface = part["onto"])
+      LayOnto(copies, Parts(surface, PartStyle{.detailScale = style.detailScale, .file = style.file}));
     if (const Node mirror = part["mirror"]) {
       for (const Node& axis : OneOrMore(mirror)) {
         const Vec3 flip = kOne - 2.0f * glm::abs(ReadDirection(axis.WithText(axis.Text()), kRight));
@@ -117,7 +119,7 @@ class Builder {
     const Node value = part.Require(kind.key);
     MeshData mesh = &kind == &kGroup ? Parts(value, style)
                     : &kind == &kUse ? Used(part, style)
-                                     : kind.build(value, part, style.detail);
+                                     : kind.build(value, part, style.Detail());
     if (kind.build) {
       for (Vertex& vertex : mesh.vertices) {
         vertex.color = style.color;
@@ -174,13 +176,22 @@ Model Model::Named(const Node& name) {
   const Node far = entry.IsMap() ? entry[kFar] : Node();
   if (!far) return model;
 
-  far.AllowKeys({"model", "from"});
+  far.AllowKeys({"model", "detailScale", "from"});
+  model.farFrom = far.Require("from").As<float>();
+  if (const Node scale = far["detailScale"]) {
+    if (far["model"]) far.Fail("a far form is either a model or a detail scale");
+    const float detailScale = scale.As<float>();
+    if (!(detailScale > 0 && detailScale < 1)) scale.Fail("expected a number between 0 and 1");
+    model.far =
+        Asset<Model>(std::make_shared<Model>(Finished(Builder().Named(name, {.detailScale = detailScale}), name)),
+                     name.Text() + " far");
+    return model;
+  }
   const Node written = far.Require("model");
   const Node farName = written.WithText(FullName(written, name.Text().substr(0, name.Text().rfind('/'))));
   const Node farEntry = Content::Entry("models", farName);
   if (farEntry.IsMap() && farEntry[kFar]) written.Fail("a far form has no far form of its own");
   model.far = Asset<Model>::FromNode(farName);
-  model.farFrom = far.Require("from").As<float>();
   return model;
 }
 

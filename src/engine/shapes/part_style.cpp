@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/text.h"
 #include "engine/content/content.h"
 
@@ -37,6 +40,13 @@ PartStyle PartStyle::Within(const Node& part) const {
   style.seed += static_cast<std::uint32_t>(part.Get("seed", 0));
   if (const Node own = part["detail"]) style.detail = ReadCount(own, 3, 96);
   return style;
+}
+
+int PartStyle::Detail() const {
+  // The plainest shapes, as pyramids, are drawn with little detail on purpose, and keep it.
+  constexpr int kPlainest = 4;
+  if (detail <= kPlainest) return detail;
+  return std::max(kPlainest, static_cast<int>(std::lround(static_cast<float>(detail) * detailScale)));
 }
 
 Color PartStyle::ReadColor(const Node& text) const {

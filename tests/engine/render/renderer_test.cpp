@@ -22,6 +22,7 @@ namespace {
 constexpr PixelSize kSize{160, 90};
 constexpr glm::ivec3 kSkyBlue{0, 0, 255};
 constexpr glm::ivec3 kRed{255, 0, 0};
+constexpr glm::ivec3 kGreen{0, 255, 0};
 
 /// A camera at the origin under an evenly blue sky, in white fog from 20 to 50.
 class RendererTest : public SceneTest {
@@ -106,7 +107,7 @@ Eye: {components: {Camera: {narrowestAspect: 1.7}, Bloom: {enabled: false}, Vign
 Air: {components: {Atmosphere: {sky: {top: "#0000FF", horizon: "#0000FF"}, fogStart: 20, fogEnd: 50}}}
 )"
        "Pool: {active: false, children: {" +
-       RedBox("Box", 1, {0, 0, 9.9f}) + "}}\n");
+       RedBox("Box", 1, {0, 0, 10.4f}) + "}}\n");
   Model near = Model::FromParts(Node::Parse(R"({box: 1, color: "#FF0000", glow: 1})"));
   near.far =
       Asset<Model>(std::make_shared<Model>(Model::FromParts(Node::Parse(R"({box: 1, color: "#00FF00", glow: 1})"))));
@@ -122,12 +123,13 @@ Air: {components: {Atmosphere: {sky: {top: "#0000FF", horizon: "#0000FF"}, fogSt
 
   At("Pool").SetActive(true);
   EXPECT_EQ(Middle(), kRed);
-  At("Pool/Box").SetPosition({0, 0, 10.1f});
-  EXPECT_EQ(Middle(), glm::ivec3(0, 255, 0));
+  // The distance is to the nearest of the box.
+  At("Pool/Box").SetPosition({0, 0, 10.6f});
+  EXPECT_EQ(Middle(), kGreen);
   // Through a narrower lens it shows as large as it did nearer.
   Camera::Main()->SetFieldOfView(30);
   EXPECT_EQ(Middle(), kRed);
-  At("Pool/Box").SetPosition({0, 0, 22});
+  At("Pool/Box").SetPosition({0, 0, 22.5f});
   EXPECT_LT(Middle().r, 20) << "the fog begins at 20";
 
   // A tall picture shows more above and below, which makes nothing smaller across.
@@ -136,7 +138,35 @@ Air: {components: {Atmosphere: {sky: {top: "#0000FF", horizon: "#0000FF"}, fogSt
   constexpr PixelSize kTall{90, 160};
   EXPECT_EQ(glm::ivec3(Renderer::Capture(kTall)->At(45, 80)), kRed);
   At("Pool/Box").SetPosition({0, 0, 6.5f});
-  EXPECT_EQ(glm::ivec3(Renderer::Capture(kTall)->At(45, 80)), glm::ivec3(0, 255, 0));
+  EXPECT_EQ(glm::ivec3(Renderer::Capture(kTall)->At(45, 80)), kGreen);
+}
+
+TEST_F(RendererTest, ALongMeshShowsItsFarFormOnlyWhereItIsFar) {
+  // Two boxes ten apart in one model, in two of its bands.
+  Show("Row: {model: {box: 1}}\n");
+  const auto boxes = [](const char* color) {
+    return Asset<Model>(std::make_shared<Model>(Model::FromParts(Node::Parse(fmt::format(
+        R"([{{box: 2, color: "{0}", glow: 1, at: [-1, 0, 0]}}, {{box: 2, color: "{0}", glow: 1, at: [1, 0, 10]}}])",
+        color)))));
+  };
+  Model near = *boxes("#FF0000");
+  near.far = boxes("#00FF00");
+  near.farFrom = 8;
+  const Ref<MeshRenderer> row = At("Row").Get<MeshRenderer>();
+  row->SetModel(Asset<Model>(std::make_shared<Model>(std::move(near))));
+  const auto colorOf = [](Vec3 place) {
+    const Vec2 point = *Camera::Main()->ToScreen(place, kSize);
+    return glm::ivec3(Shot().At(static_cast<int>(point.x), static_cast<int>(point.y)));
+  };
+
+  At("Row").SetPosition({0, 0, 5});
+  EXPECT_EQ(colorOf({-1, 0, 5}), kRed);
+  EXPECT_EQ(colorOf({1, 0, 15}), kGreen);
+  const int bothForms = renderer.Stats().drawCalls;
+  At("Row").SetPosition({0, 0, 9.2f});
+  EXPECT_EQ(colorOf({-1, 0, 9.2f}), kGreen);
+  EXPECT_EQ(colorOf({1, 0, 19.2f}), kGreen);
+  EXPECT_EQ(renderer.Stats().drawCalls, bothForms - 1);
 }
 
 TEST_F(RendererTest, MaterialsSwapAndFadeAtRunTime) {

@@ -169,6 +169,17 @@ TEST_F(ModelTest, AModelMayNameAPlainerFormForAfarWhichItsUsersLeaveOut) {
   EXPECT_FALSE(used.far);
   EXPECT_THAT([] { Model::Named(Node().WithText("kit/mast")); },
               ThrowsMessage<ContentError>(HasSubstr("kit.yaml:8: a far form has no far form of its own")));
+
+  // The same parts with half the detail but no fewer than four segments, in those that it uses too. The plainest
+  // part keeps its own.
+  const Model spire = Model::Named(Node().WithText("kit/spire"));
+  ASSERT_TRUE(spire.far);
+  EXPECT_EQ(spire.farFrom, 8);
+  EXPECT_EQ(spire.mesh.TriangleCount(), 528 + 120 + 8);
+  EXPECT_EQ(spire.far->mesh.TriangleCount(), 120 + 24 + 8);
+  EXPECT_FALSE(spire.far->far);
+  EXPECT_THAT([] { Model::Named(Node().WithText("kit/both")); },
+              ThrowsMessage<ContentError>(HasSubstr("kit.yaml:11: a far form is either a model or a detail scale")));
 }
 
 TEST(ShippedModels, AllBuild) {
