@@ -3,9 +3,9 @@
 
 extern "C" {
 
-/// The address checker's watch on thread-local blocks of loaded libraries guesses at a header of the C library's in
-/// front of each block. It takes one of its own allocations that begins 16 bytes past a page for such a header, and
-/// the leak checker then scans the range it reads from there and crashes. Without that watch the leak checker still
+/// The address checker's watch on thread-local blocks of loaded libraries takes a block that begins 16 bytes past a
+/// page for one with a header of the C library's in front. When the block is one of its own allocations, the leak
+/// checker then scans the range that it reads from there, and crashes. Without that watch the leak checker still
 /// scans those blocks, as everything that the dynamic linker allocates counts as reachable.
 const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 

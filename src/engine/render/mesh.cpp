@@ -2,6 +2,7 @@
 
 #include <map>
 #include <span>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -35,12 +36,16 @@ Vec2 ExtentAlongZ(const std::vector<Mesh::Part>& parts) {
   return whole.IsEmpty() ? Vec2(0) : Vec2(whole.min.z, whole.max.z);
 }
 
-/// Sorts the triangles into slices, in bands of about kSliceLength along `along`, and returns their indices in the
-/// order of the slices.
-std::vector<std::uint32_t> CutIntoSlices(const PackedMesh& mesh, Vec2 along, std::vector<Mesh::Slice>& slices) {
+int BandAt(float z, Vec2 along) {
   const float lastBand = std::max(0.f, std::round((along.y - along.x) / kSliceLength) - 1);
+  return static_cast<int>(std::clamp(InverseLerp(along.x, along.y, z) * (lastBand + 1), 0.f, lastBand));
+}
 
-  std::map<std::pair<bool, int>, std::vector<std::uint32_t>> groups;
+/// Sorts the triangles into slices by where each lies, and those of a part that stays whole into its band, and returns
+/// their indices in the order of the slices.
+std::vector<std::uint32_t> CutIntoSlices(const PackedMesh& mesh, Vec2 along, std::span<const int> partBandOfTriangle,
+                                         std::vector<Mesh::Slice>& slices) {
+  std::map<std::tuple<bool, int, int>, std::vector<std::uint32_t>> groups;
   for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
     const std::span corners(&mesh.indices[i], 3);
     float z = 0;
@@ -49,15 +54,18 @@ std::vector<std::uint32_t> CutIntoSlices(const PackedMesh& mesh, Vec2 along, std
       z += mesh.vertices[corner].position.z / 3;
       translucent |= mesh.vertices[corner].color.a < 255;
     }
-    const float band = std::clamp(InverseLerp(along.x, along.y, z) * (lastBand + 1), 0.f, lastBand);
-    std::vector<std::uint32_t>& group = groups[{translucent, static_cast<int>(band)}];
+    // A whole part may lie in a band, but each slice of the band is culled by itself.
+    const int cell = BandAt(z, along);
+    const int partBand = partBandOfTriangle.empty() ? -1 : partBandOfTriangle[i / 3];
+    std::vector<std::uint32_t>& group = groups[{translucent, partBand >= 0 ? partBand : cell, cell}];
     group.insert(group.end(), corners.begin(), corners.end());
   }
 
   std::vector<std::uint32_t> indices;
   indices.reserve(mesh.indices.size());
   for (const auto& [key, group] : groups) {
-    Mesh::Slice slice{{}, static_cast<int>(indices.size()), static_cast<int>(group.size()), key.first, key.second};
+    Mesh::Slice slice{
+        {}, static_cast<int>(indices.size()), static_cast<int>(group.size()), std::get<0>(key), std::get<1>(key)};
     for (const std::uint32_t index : group) slice.bounds.Include(mesh.vertices[index].position);
     slices.push_back(slice);
     indices.insert(indices.end(), group.begin(), group.end());
@@ -67,8 +75,9 @@ std::vector<std::uint32_t> CutIntoSlices(const PackedMesh& mesh, Vec2 along, std
 
 }  // namespace
 
-Mesh::Mesh(std::vector<Part> parts, Order order)
-    : parts(std::move(parts)), order(order), cutAlong(ExtentAlongZ(this->parts)) {}
+Mesh::Mesh(std::vector<Part> parts, Order order) : parts(std::move(parts)), order(order) {
+  banding.along = ExtentAlongZ(this->parts);
+}
 
 std::shared_ptr<Mesh> Mesh::Shared(std::vector<Part> parts) {
   static std::unordered_map<const Model*, std::vector<std::weak_ptr<Mesh>>> byLastModel;
@@ -79,17 +88,24 @@ std::shared_ptr<Mesh> Mesh::Shared(std::vector<Part> parts) {
   }
   auto mesh = std::make_shared<Mesh>(std::move(parts));
   mesh->isShared = true;
+  // A part with a far form stays whole in the band of its middle, in both forms, so that it never shows in parts of
+  // each. The others are the same in both, and their triangles go by where each lies.
   std::vector<Part> farParts = mesh->parts;
   bool hasFar = false;
   for (Part& part : farParts) {
-    if (!part.model->far) continue;
+    const Asset<Model> far = part.model->far;
+    mesh->banding.partBands.push_back(
+        far ? BandAt(part.model->bounds.Transformed(part.transform).Center().z, mesh->banding.along) : -1);
+    if (!far) continue;
     hasFar = true;
     mesh->farFrom = std::max(mesh->farFrom, part.model->farFrom);
-    part.model = part.model->far;
+    part.model = far;
   }
   if (hasFar) {
     mesh->far = std::make_shared<Mesh>(std::move(farParts));
-    mesh->far->cutAlong = mesh->cutAlong;
+    mesh->far->banding = mesh->banding;
+  } else {
+    mesh->banding.partBands.clear();
   }
   candidates.push_back(mesh);
   return mesh;
@@ -121,9 +137,19 @@ void Mesh::Upload() {
   PackedMesh merged = Merge(parts);
   slices.clear();
   if (order == Order::Sliced) {
-    merged.indices = CutIntoSlices(merged, cutAlong, slices);
+    std::vector<int> partBandOfTriangle;
+    for (std::size_t i = 0; i < banding.partBands.size(); ++i) {
+      partBandOfTriangle.insert(partBandOfTriangle.end(), parts[i].model->mesh.indices.size() / 3,
+                                banding.partBands[i]);
+    }
+    merged.indices = CutIntoSlices(merged, banding.along, partBandOfTriangle, slices);
   } else {
     slices.push_back({merged.ComputeBounds(), 0, static_cast<int>(merged.indices.size())});
+  }
+  bandBounds.clear();
+  for (const Slice& slice : slices) {
+    if (slice.band >= std::ssize(bandBounds)) bandBounds.resize(slice.band + 1);
+    bandBounds[slice.band].Include(slice.bounds);
   }
 
   Bind();

@@ -51,6 +51,8 @@ class Mesh {
   static void UploadAskedFor();
 
   const std::vector<Slice>& Slices();
+  /// What each band of slices takes up; the slices must have been asked for.
+  const std::vector<Bounds>& BandBounds() const { return bandBounds; }
   /// The slices must have been asked for.
   void Bind();
   bool IsUploaded() const { return vertexArray.IsMade(); }
@@ -68,8 +70,15 @@ class Mesh {
   /// Shared meshes keep their parts, by which they are found.
   bool isShared = false;
   std::vector<Slice> slices;
-  /// Where along z the slices are cut, from the parts' bounds or from those of the mesh that this is the far form of.
-  Vec2 cutAlong{0};
+  /// How the triangles are sorted into bands along z; a far form has that of its near form.
+  struct Banding {
+    /// From the nearest of the parts to the farthest.
+    Vec2 along{0};
+    /// For each part, the band that it stays whole in, or -1 where each of its triangles goes by where it lies.
+    std::vector<int> partBands;
+  };
+  Banding banding;
+  std::vector<Bounds> bandBounds;
   /// Waits in the list of UploadSoon.
   bool askedFor = false;
   std::shared_ptr<Mesh> far;

@@ -80,15 +80,18 @@ void MeshPass::Add(const View& view, Mesh& mesh, const Material& material, const
 
   const std::vector<Mesh::Slice>& slices = mesh.Slices();
   Mesh* far = mesh.Far();
-  // What a narrower lens shows larger turns plain farther away. The far form's slices go by the near ones, so that
-  // each band shows in one form or the other.
-  const float farFrom = far ? mesh.FarFrom() * view.Magnification() : 0;
+  // Each band shows whole in one form or the other, by its own distance. What a narrower lens shows larger turns
+  // plain farther away. A band that the near form lacks shows as far.
+  farBands.clear();
+  if (far) {
+    far->Slices();
+    const float farFrom = mesh.FarFrom() * view.Magnification();
+    for (const Bounds& band : mesh.BandBounds()) {
+      farBands.push_back(band.IsEmpty() || DistanceTo(band.Transformed(transform), view.eye) >= farFrom);
+    }
+  }
   const auto isFar = [&](const Mesh::Slice& slice) {
-    if (!far) return false;
-    const auto near = std::ranges::find_if(slices, [&](const Mesh::Slice& each) {
-      return each.band == slice.band && each.translucent == slice.translucent;
-    });
-    return DistanceTo((near == slices.end() ? slice : *near).bounds.Transformed(transform), view.eye) >= farFrom;
+    return far && (slice.band >= std::ssize(farBands) || farBands[slice.band]);
   };
   for (const bool translucentSlices : {false, true}) {
     ForSeenStretches(view, slices, translucentSlices, transform, material.reach, std::not_fn(isFar),

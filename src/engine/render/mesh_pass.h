@@ -57,6 +57,8 @@ class MeshPass {
   std::vector<Item> opaque;
   std::vector<Item> translucent;
   std::vector<Run> runs;
+  /// Whether each band of the mesh being added shows in its far form.
+  std::vector<bool> farBands;
   std::vector<Instance> instances;
   gl::Buffer instanceBuffer;
   std::map<std::array<bool, 3>, gl::Program> programs;

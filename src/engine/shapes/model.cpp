@@ -119,7 +119,7 @@ class Builder {
     const Node value = part.Require(kind.key);
     MeshData mesh = &kind == &kGroup ? Parts(value, style)
                     : &kind == &kUse ? Used(part, style)
-                                     : kind.build(value, part, style.Detail());
+                                     : kind.build(value, part, style.Sides(kind.detailPerSide));
     if (kind.build) {
       for (Vertex& vertex : mesh.vertices) {
         vertex.color = style.color;

@@ -120,7 +120,7 @@ MeshData ReadTube(const Node& value, const Node& part, int sides) {
   }
   path = Smoothed(path, part, 2, ends == TubeEnds::Loop);
   for (Vec4& point : path) point.w = std::max(point.w, 0.0f);
-  return Tube(path, ends, std::max(Amount(part, "flatten", 1), 0.01f), std::max(3, sides / 2));
+  return Tube(path, ends, std::max(Amount(part, "flatten", 1), 0.01f), sides);
 }
 
 MeshData ReadHull(const Node& value, const Node& part, int sides) {
@@ -145,7 +145,7 @@ const std::vector<SolidKind>& SolidKinds() {
       {"lathe", {"curve"}, ReadLathe},
       {"extrude", {"depth", "bevel", "curve"}, ReadExtrusion},
       {"star", {"depth", "bevel"}, ReadStar},
-      {"tube", {"radius", "curve", "ends", "flatten"}, ReadTube},
+      {"tube", {"radius", "curve", "ends", "flatten"}, ReadTube, 2},
       {"hull", {"square", "curve"}, ReadHull},
   };
   return kKinds;

@@ -15,6 +15,8 @@ struct SolidKind {
   std::string_view key;
   std::vector<std::string_view> options;
   MeshData (*build)(const Node& value, const Node& part, int sides);
+  /// How much of a part's detail makes one side around.
+  int detailPerSide = 1;
 };
 const std::vector<SolidKind>& SolidKinds();
 

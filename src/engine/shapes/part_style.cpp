@@ -42,11 +42,12 @@ PartStyle PartStyle::Within(const Node& part) const {
   return style;
 }
 
-int PartStyle::Detail() const {
-  // The plainest shapes, as pyramids, are drawn with little detail on purpose, and keep it.
+int PartStyle::Sides(int detailPerSide) const {
+  // The plainest shapes, as pyramids, have few sides on purpose, and keep them.
   constexpr int kPlainest = 4;
-  if (detail <= kPlainest) return detail;
-  return std::max(kPlainest, static_cast<int>(std::lround(static_cast<float>(detail) * detailScale)));
+  const int sides = std::max(3, detail / detailPerSide);
+  if (sides <= kPlainest) return sides;
+  return std::max(kPlainest, static_cast<int>(std::lround(static_cast<float>(sides) * detailScale)));
 }
 
 Color PartStyle::ReadColor(const Node& text) const {

@@ -19,8 +19,9 @@ struct PartStyle {
 
   /// This style with the part's own glow, gloss, shading, detail and seed.
   PartStyle Within(const Node& part) const;
-  /// The segments around a round shape, as scaled, but never fewer than 4 unless it has fewer of its own.
-  int Detail() const;
+  /// The sides around a round shape that has one for each `detailPerSide` of detail, as scaled, but never fewer than 4
+  /// unless it has fewer of its own.
+  int Sides(int detailPerSide) const;
   /// Reads "teal", "teal-20", "teal+20" or "#RRGGBB".
   Color ReadColor(const Node& text) const;
 
@@ -29,7 +30,7 @@ struct PartStyle {
   float gloss = 0;
   bool flat = false;
   int detail = 12;
-  /// What every detail within is multiplied by, as in a plainer far form (see Detail).
+  /// What every detail within is multiplied by, as in a plainer far form (see Sides).
   float detailScale = 1;
   std::uint32_t seed = 0;
   std::string file;                          ///< The model file that the part is written in, as in "island/props".

@@ -141,31 +141,37 @@ Air: {components: {Atmosphere: {sky: {top: "#0000FF", horizon: "#0000FF"}, fogSt
   EXPECT_EQ(glm::ivec3(Renderer::Capture(kTall)->At(45, 80)), kGreen);
 }
 
-TEST_F(RendererTest, ALongMeshShowsItsFarFormOnlyWhereItIsFar) {
-  // Two boxes ten apart in one model, in two of its bands.
-  Show("Row: {model: {box: 1}}\n");
-  const auto boxes = [](const char* color) {
-    return Asset<Model>(std::make_shared<Model>(Model::FromParts(Node::Parse(fmt::format(
-        R"([{{box: 2, color: "{0}", glow: 1, at: [-1, 0, 0]}}, {{box: 2, color: "{0}", glow: 1, at: [1, 0, 10]}}])",
-        color)))));
-  };
-  Model near = *boxes("#FF0000");
-  near.far = boxes("#00FF00");
+TEST_F(RendererTest, MergedModelsShowInTheirFarFormsBandByBand) {
+  // Boxes ten apart, merged into one mesh of two bands: two with a far form, and a plain yellow one.
+  Show(R"(
+Block:
+  children:
+    Near: {model: {box: 1}, position: [-1, 0, 0]}
+    Far: {model: {box: 1}, position: [1, 0, 10]}
+    Plain: {model: {box: 2, color: "#FFFF00", glow: 1}, position: [3, 0, 10]}
+)");
+  Model near = Model::FromParts(Node::Parse(R"({box: 2, color: "#FF0000", glow: 1})"));
+  near.far =
+      Asset<Model>(std::make_shared<Model>(Model::FromParts(Node::Parse(R"({box: 2, color: "#00FF00", glow: 1})"))));
   near.farFrom = 8;
-  const Ref<MeshRenderer> row = At("Row").Get<MeshRenderer>();
-  row->SetModel(Asset<Model>(std::make_shared<Model>(std::move(near))));
+  const Asset<Model> box(std::make_shared<Model>(std::move(near)));
+  for (const char* path : {"Block/Near", "Block/Far"}) At(path).Get<MeshRenderer>()->SetModel(box);
+  At("Block").Add<MeshMerger>();
   const auto colorOf = [](Vec3 place) {
     const Vec2 point = *Camera::Main()->ToScreen(place, kSize);
     return glm::ivec3(Shot().At(static_cast<int>(point.x), static_cast<int>(point.y)));
   };
+  constexpr glm::ivec3 kYellow{255, 255, 0};
 
-  At("Row").SetPosition({0, 0, 5});
+  At("Block").SetPosition({0, 0, 5});
   EXPECT_EQ(colorOf({-1, 0, 5}), kRed);
   EXPECT_EQ(colorOf({1, 0, 15}), kGreen);
+  EXPECT_EQ(colorOf({3, 0, 15}), kYellow);
   const int bothForms = renderer.Stats().drawCalls;
-  At("Row").SetPosition({0, 0, 9.2f});
+  At("Block").SetPosition({0, 0, 9.2f});
   EXPECT_EQ(colorOf({-1, 0, 9.2f}), kGreen);
   EXPECT_EQ(colorOf({1, 0, 19.2f}), kGreen);
+  EXPECT_EQ(colorOf({3, 0, 19.2f}), kYellow);
   EXPECT_EQ(renderer.Stats().drawCalls, bothForms - 1);
 }
 

@@ -170,13 +170,15 @@ TEST_F(ModelTest, AModelMayNameAPlainerFormForAfarWhichItsUsersLeaveOut) {
   EXPECT_THAT([] { Model::Named(Node().WithText("kit/mast")); },
               ThrowsMessage<ContentError>(HasSubstr("kit.yaml:8: a far form has no far form of its own")));
 
-  // The same parts with half the detail but no fewer than four segments, in those that it uses too. The plainest
-  // part keeps its own.
+  // The same parts with half the sides but no fewer than four, in those that it uses too; the plainest keep theirs.
   const Model spire = Model::Named(Node().WithText("kit/spire"));
   ASSERT_TRUE(spire.far);
   EXPECT_EQ(spire.farFrom, 8);
-  EXPECT_EQ(spire.mesh.TriangleCount(), 528 + 120 + 8);
-  EXPECT_EQ(spire.far->mesh.TriangleCount(), 120 + 24 + 8);
+  const Model halved = Build(
+      "[{sphere: 1, detail: 12}, {sphere: 1, detail: 6}, {sphere: 1, detail: 3},"
+      " {tube: [[0, 0, 0], [0, 1, 0]], radius: 0.1, detail: 8}]");
+  EXPECT_EQ(spire.far->mesh.TriangleCount(), halved.mesh.TriangleCount());
+  EXPECT_LT(spire.far->mesh.TriangleCount(), spire.mesh.TriangleCount() / 2);
   EXPECT_FALSE(spire.far->far);
   EXPECT_THAT([] { Model::Named(Node().WithText("kit/both")); },
               ThrowsMessage<ContentError>(HasSubstr("kit.yaml:11: a far form is either a model or a detail scale")));
