@@ -87,7 +87,7 @@ std::shared_ptr<Mesh> Mesh::Shared(std::vector<Part> parts) {
     if (std::shared_ptr<Mesh> mesh = candidate.lock(); mesh->parts == parts) return mesh;
   }
   auto mesh = std::make_shared<Mesh>(std::move(parts));
-  mesh->isShared = true;
+  mesh->keepsParts = true;
   // A part with a far form stays whole in the band of its middle, in both forms, so that it never shows in parts of
   // each. The others are the same in both, and their triangles go by where each lies.
   std::vector<Part> farParts = mesh->parts;
@@ -104,6 +104,7 @@ std::shared_ptr<Mesh> Mesh::Shared(std::vector<Part> parts) {
   if (hasFar) {
     mesh->far = std::make_shared<Mesh>(std::move(farParts));
     mesh->far->banding = mesh->banding;
+    mesh->far->keepsParts = true;
   } else {
     mesh->banding.partBands.clear();
   }
@@ -138,7 +139,7 @@ void Mesh::Upload() {
   slices.clear();
   if (order == Order::Sliced) {
     std::vector<int> partBandOfTriangle;
-    for (std::size_t i = 0; i < banding.partBands.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(banding.partBands.size(), parts.size()); ++i) {
       partBandOfTriangle.insert(partBandOfTriangle.end(), parts[i].model->mesh.indices.size() / 3,
                                 banding.partBands[i]);
     }
@@ -161,7 +162,7 @@ void Mesh::Upload() {
   gl::Attribute(3, 2, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, glowAndGloss));
   gl::Attribute(4, 2, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, uv));
   // The graphics hold the triangles now, and nobody looks for this mesh by its parts.
-  if (!isShared) parts = {};
+  if (!keepsParts) parts = {};
 }
 
 Asset<Model> AsModel(const MeshData& mesh) { return AsModel(PackedMesh(mesh)); }

@@ -57,8 +57,8 @@ class Mesh {
   void Bind();
   bool IsUploaded() const { return vertexArray.IsMade(); }
 
-  /// What to draw instead of the slices that are `FarFrom()` away or more, as the usual lens sees it (see
-  /// View::Magnification); may be null. Its slices are cut where this one's are.
+  /// What to draw instead of the bands of this mesh that are `FarFrom()` away or more, as the usual lens sees it (see
+  /// View::Magnification); may be null. Its triangles are in the same bands as this one's.
   Mesh* Far() const { return far.get(); }
   float FarFrom() const { return farFrom; }
 
@@ -67,8 +67,9 @@ class Mesh {
 
   std::vector<Part> parts;
   Order order;
-  /// Shared meshes keep their parts, by which they are found.
-  bool isShared = false;
+  /// Shared meshes keep their parts, by which they are found, and so do their far forms, which a new graphics context
+  /// uploads again from them.
+  bool keepsParts = false;
   std::vector<Slice> slices;
   /// How the triangles are sorted into bands along z; a far form has that of its near form.
   struct Banding {

@@ -142,24 +142,35 @@ Air: {components: {Atmosphere: {sky: {top: "#0000FF", horizon: "#0000FF"}, fogSt
 }
 
 TEST_F(RendererTest, MergedModelsShowInTheirFarFormsBandByBand) {
-  // Boxes ten apart, merged into one mesh of two bands: two with a far form, and a plain yellow one.
+  // One mesh of two bands, the second from z 5 on: red boxes and balls that are green far off, and a yellow box with
+  // no far form. The big ball crosses into the first band, and the small one lets the sky through.
   Show(R"(
 Block:
   children:
     Near: {model: {box: 1}, position: [-1, 0, 0]}
     Far: {model: {box: 1}, position: [1, 0, 10]}
     Plain: {model: {box: 2, color: "#FFFF00", glow: 1}, position: [3, 0, 10]}
+    Ball: {model: {box: 1}, position: [5.5, 0, 5.5]}
+    Glass: {model: {box: 1}, position: [2.5, 2.5, 10]}
 )");
-  Model near = Model::FromParts(Node::Parse(R"({box: 2, color: "#FF0000", glow: 1})"));
-  near.far =
-      Asset<Model>(std::make_shared<Model>(Model::FromParts(Node::Parse(R"({box: 2, color: "#00FF00", glow: 1})"))));
-  near.farFrom = 8;
-  const Asset<Model> box(std::make_shared<Model>(std::move(near)));
+  const auto withFarForm = [](const char* shape, const char* farShape, const char* alpha) {
+    Model near = Model::FromParts(Node::Parse(fmt::format(R"({{{}, color: "#FF0000{}", glow: 1}})", shape, alpha)));
+    near.far = Asset<Model>(std::make_shared<Model>(
+        Model::FromParts(Node::Parse(fmt::format(R"({{{}, color: "#00FF00{}", glow: 1}})", farShape, alpha)))));
+    near.farFrom = 8;
+    return Asset<Model>(std::make_shared<Model>(std::move(near)));
+  };
+  const Asset<Model> box = withFarForm("box: 2", "box: 2", "");
   for (const char* path : {"Block/Near", "Block/Far"}) At(path).Get<MeshRenderer>()->SetModel(box);
+  At("Block/Ball").Get<MeshRenderer>()->SetModel(withFarForm("sphere: 1.5, detail: 24", "sphere: 1.5, detail: 6", ""));
+  At("Block/Glass")
+      .Get<MeshRenderer>()
+      ->SetModel(withFarForm("sphere: 0.5, detail: 24", "sphere: 0.5, detail: 6", "80"));
   At("Block").Add<MeshMerger>();
+  // The screen counts up from the bottom, the picture down from the top.
   const auto colorOf = [](Vec3 place) {
     const Vec2 point = *Camera::Main()->ToScreen(place, kSize);
-    return glm::ivec3(Shot().At(static_cast<int>(point.x), static_cast<int>(point.y)));
+    return glm::ivec3(Shot().At(static_cast<int>(point.x), kSize.y - 1 - static_cast<int>(point.y)));
   };
   constexpr glm::ivec3 kYellow{255, 255, 0};
 
@@ -167,12 +178,20 @@ Block:
   EXPECT_EQ(colorOf({-1, 0, 5}), kRed);
   EXPECT_EQ(colorOf({1, 0, 15}), kGreen);
   EXPECT_EQ(colorOf({3, 0, 15}), kYellow);
+  EXPECT_EQ(colorOf({5.5f, 0, 10.5f}), kGreen) << "the ball's near side is in the first band";
   const int bothForms = renderer.Stats().drawCalls;
   At("Block").SetPosition({0, 0, 9.2f});
   EXPECT_EQ(colorOf({-1, 0, 9.2f}), kGreen);
   EXPECT_EQ(colorOf({1, 0, 19.2f}), kGreen);
   EXPECT_EQ(colorOf({3, 0, 19.2f}), kYellow);
   EXPECT_EQ(renderer.Stats().drawCalls, bothForms - 1);
+
+  // The ball brings the second band near, and the glass ball with it, though it is farther off itself.
+  At("Block").SetPosition({0, 0, 2.8f});
+  At("Block").SetPosition({0, 0, 2.8f});
+  const glm::ivec3 glass = colorOf({2.5f, 2.5f, 12.8f});
+  EXPECT_GT(glass.r, 100);
+  EXPECT_LT(glass.g, 20);
 }
 
 TEST_F(RendererTest, MaterialsSwapAndFadeAtRunTime) {
