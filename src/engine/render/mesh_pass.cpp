@@ -84,7 +84,6 @@ void MeshPass::Add(const View& view, Mesh& mesh, const Material& material, const
   // plain farther away. A band that the near form lacks shows as far.
   farBands.clear();
   if (far) {
-    far->Slices();
     const float farFrom = mesh.FarFrom() * view.Magnification();
     for (const Bounds& band : mesh.BandBounds()) {
       farBands.push_back(band.IsEmpty() || DistanceTo(band.Transformed(transform), view.eye) >= farFrom);
