@@ -1,6 +1,8 @@
 #include "engine/shapes/mesh_data.h"
 
 #include <span>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -119,9 +121,26 @@ Vec3 PackedVertex::Normal() const {
   return length > 0 ? direction / length : Vec3(0);
 }
 
-PackedMesh::PackedMesh(const MeshData& mesh) : indices(mesh.indices) {
-  vertices.reserve(mesh.vertices.size());
-  for (const Vertex& vertex : mesh.vertices) vertices.emplace_back(vertex);
+PackedMesh::PackedMesh(const MeshData& mesh) {
+  // A vertex is its bytes: the struct has no padding.
+  static_assert(sizeof(PackedVertex) == sizeof(Vec3) + 8 + 4 + 2 + 2);
+  const auto bytes = [](const PackedVertex& vertex) {
+    return std::string_view(reinterpret_cast<const char*>(&vertex), sizeof(PackedVertex));
+  };
+  const auto hash = [&](const PackedVertex& vertex) { return std::hash<std::string_view>()(bytes(vertex)); };
+  const auto same = [&](const PackedVertex& a, const PackedVertex& b) { return bytes(a) == bytes(b); };
+  std::unordered_map<PackedVertex, std::uint32_t, decltype(hash), decltype(same)> known(mesh.vertices.size(), hash,
+                                                                                        same);
+  std::vector<std::uint32_t> kept;
+  kept.reserve(mesh.vertices.size());
+  for (const Vertex& vertex : mesh.vertices) {
+    const auto [found, isNew] = known.try_emplace(PackedVertex(vertex), static_cast<std::uint32_t>(vertices.size()));
+    if (isNew) vertices.push_back(found->first);
+    kept.push_back(found->second);
+  }
+  vertices.shrink_to_fit();
+  indices.reserve(mesh.indices.size());
+  for (const std::uint32_t index : mesh.indices) indices.push_back(kept[index]);
 }
 
 MeshData PackedMesh::Unpacked() const {

@@ -72,6 +72,7 @@ struct PackedMesh {
   std::vector<std::uint32_t> indices;
 
   PackedMesh() = default;
+  /// Keeps the corners that are alike in every way once, so that the graphics shade each once.
   explicit PackedMesh(const MeshData& mesh);
   MeshData Unpacked() const;
 

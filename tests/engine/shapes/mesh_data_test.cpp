@@ -28,6 +28,30 @@ TEST(PackedMeshTest, KeepsWhatTheGraphicsDraw) {
   EXPECT_EQ(vertex.uv, Vec2(1, 0));
 }
 
+TEST(PackedMeshTest, KeepsCornersThatAreAlikeOnce) {
+  // A square of two triangles whose shared corners match, and a third triangle on one of those corners whose normal
+  // differs, and a corner that differs only in colour from one that is shared.
+  MeshData mesh;
+  const auto corner = [&](Vec3 position, Vec3 normal, Color color) {
+    mesh.vertices.push_back({.position = position, .normal = normal, .color = color});
+  };
+  const Vec3 up(0, 1, 0);
+  for (const Vec3& position : {Vec3(0, 0, 0), Vec3(0, 0, 1), Vec3(1, 0, 1), Vec3(0, 0, 0), Vec3(1, 0, 1)}) {
+    corner(position, up, kWhite);
+  }
+  corner(Vec3(1, 0, 0), up, kWhite);
+  corner(Vec3(0, 0, 0), Vec3(0, 0, -1), kWhite);
+  corner(Vec3(1, 0, 1), up, kBlack);
+  mesh.AddTriangle(0, 1, 2);
+  mesh.AddTriangle(3, 4, 5);
+  mesh.AddTriangle(6, 7, 5);
+
+  const PackedMesh packed(mesh);
+  EXPECT_EQ(packed.vertices.size(), 6u);
+  EXPECT_EQ(packed.indices, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 4, 5, 3}));
+  EXPECT_EQ(packed.vertices[5].Unpacked().color, kBlack);
+}
+
 TEST(PackedMeshTest, PlacesPartsAsTheBuilderDoes) {
   const Vec3 normal = glm::normalize(Vec3(1, 2, -1));
   const Mat4 moved = glm::translate(Mat4(1), Vec3(3, 0, -2));
