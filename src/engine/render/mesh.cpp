@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <limits>
 #include <map>
 #include <span>
 #include <tuple>
@@ -71,6 +72,23 @@ std::vector<std::uint32_t> CutIntoSlices(const PackedMesh& mesh, Vec2 along, std
     indices.insert(indices.end(), group.begin(), group.end());
   }
   return indices;
+}
+
+/// Puts the corners in the order that the triangles first use them, so that each draw reads a short stretch of them;
+/// corners that no triangle uses go.
+void SortCornersByUse(PackedMesh& mesh) {
+  constexpr auto kUnplaced = std::numeric_limits<std::uint32_t>::max();
+  std::vector<std::uint32_t> placed(mesh.vertices.size(), kUnplaced);
+  std::vector<PackedVertex> sorted;
+  sorted.reserve(mesh.vertices.size());
+  for (std::uint32_t& index : mesh.indices) {
+    if (placed[index] == kUnplaced) {
+      placed[index] = static_cast<std::uint32_t>(sorted.size());
+      sorted.push_back(mesh.vertices[index]);
+    }
+    index = placed[index];
+  }
+  mesh.vertices = std::move(sorted);
 }
 
 }  // namespace
@@ -147,6 +165,7 @@ void Mesh::Upload() {
   } else {
     slices.push_back({merged.ComputeBounds(), 0, static_cast<int>(merged.indices.size())});
   }
+  SortCornersByUse(merged);
   bandBounds.clear();
   for (const Slice& slice : slices) {
     if (slice.band >= std::ssize(bandBounds)) bandBounds.resize(slice.band + 1);
