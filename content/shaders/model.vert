@@ -41,9 +41,11 @@ void main() {
   vec3 facing = normalize(turn * (normal.xyz / (scalesSquared + 1e-12)));
   vec4 paint = color * tint;
 
-#ifdef MOVING
+#ifdef SWAY
   float lean = max(position.y, 0.0);
   world.x += sway * lean * sin(time * 1.6 + position.z * 0.7 + position.x * 0.9);
+#endif
+#ifdef WAVES
   vec2 phase = position.xz * waves.y;
   float crest = sin(phase.x * 0.8 + phase.y + time * 1.4) * 0.6 + sin(phase.x * 1.7 - phase.y * 2.0 + time * 2.1) * 0.4;
   world.y += crest * waves.x;

@@ -41,7 +41,7 @@ struct Material {
   /// "_MainTex" or "_EmissionMap". Any other name throws.
   void SetTexture(std::string_view name, std::shared_ptr<const Texture> texture);
 
-  bool IsMoving() const { return sway != 0 || waves.height != 0 || waves.sparkle != 0; }
+  bool HasWaves() const { return waves.height != 0 || waves.sparkle != 0; }
   bool IsTextured() const { return mainTexture || emissionMap; }
 
   Color color;

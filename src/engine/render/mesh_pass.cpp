@@ -35,11 +35,13 @@ float DistanceTo(const Bounds& bounds, const Vec3& point) {
 }  // namespace
 
 void MeshPass::Rehearse() {
-  std::array<Material, 6> materials;
+  // Lit for each pixel, lit at the corners, swaying and with waves; each also adding.
+  std::array<Material, 8> materials;
   for (std::size_t i = 0; i < materials.size(); ++i) {
-    materials[i].perVertex = i % 3 > 0;
-    materials[i].sway = i % 3 == 2 ? 1 : 0;
-    materials[i].additive = i >= 3;
+    materials[i].perVertex = i % 4 > 0;
+    materials[i].sway = i % 4 == 2 ? 1 : 0;
+    materials[i].waves.sparkle = i % 4 == 3 ? 1 : 0;
+    materials[i].additive = i >= 4;
   }
   Mesh speck({{AsModel({{{{0, 0, 1}}, {{0, 0.1f, 1}}, {{0.1f, 0, 1}}}, {0, 1, 2}})}});
   std::vector<PlacedMesh> specks;
@@ -181,8 +183,8 @@ void MeshPass::Use(const View& view, const Material& material) {
 }
 
 gl::Program& MeshPass::ProgramFor(const Material& material) {
-  constexpr std::array kDefines{"PER_VERTEX", "MOVING", "TEXTURED"};
-  const std::array features{material.perVertex, material.IsMoving(), material.IsTextured()};
+  constexpr std::array kDefines{"PER_VERTEX", "SWAY", "WAVES", "TEXTURED"};
+  const std::array features{material.perVertex, material.sway != 0, material.HasWaves(), material.IsTextured()};
   if (const auto known = programs.find(features); known != programs.end()) return known->second;
 
   std::vector<std::string> defines;
