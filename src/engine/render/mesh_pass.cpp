@@ -28,6 +28,10 @@ void ForSeenStretches(const View& view, const std::vector<Mesh::Slice>& slices, 
   handOn();
 }
 
+/// The driver shades no pixel before it is handed the triangles. Handing on the nearer two thirds of the solid ones
+/// early has it shade those while the rest are still being sent.
+constexpr float kHandedOnEarly = 2.f / 3;
+
 float DistanceTo(const Bounds& bounds, const Vec3& point) {
   return glm::distance(point, glm::clamp(point, bounds.min, bounds.max));
 }
@@ -111,7 +115,7 @@ void MeshPass::DrawOpaque(const View& view) {
 
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  DrawRuns(view, opaque);
+  DrawRuns(view, opaque, kHandedOnEarly);
 }
 
 void MeshPass::DrawTranslucent(const View& view) {
@@ -131,11 +135,18 @@ void MeshPass::FindRuns(const std::vector<Item>& items) {
   }
 }
 
-void MeshPass::DrawRuns(const View& view, const std::vector<Item>& items) {
+void MeshPass::DrawRuns(const View& view, const std::vector<Item>& items, std::optional<float> handedOnAfter) {
   if (items.empty()) return;
   instances.clear();
   for (const Item& item : items) instances.push_back(item.instance);
   gl::Fill(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
+
+  const auto triangles = [&](const Run& run) { return std::int64_t{items[run.first].indexCount} / 3 * run.count; };
+  std::int64_t toHandOn = 0;
+  if (handedOnAfter) {
+    for (const Run& run : runs) toHandOn += triangles(run);
+    toHandOn = static_cast<std::int64_t>(*handedOnAfter * static_cast<float>(toHandOn));
+  }
 
   const Material* inUse = nullptr;
   for (const Run& run : runs) {
@@ -149,6 +160,7 @@ void MeshPass::DrawRuns(const View& view, const std::vector<Item>& items) {
       glVertexAttribDivisor(location, 1);
     }
     gl::DrawElements(GL_UNSIGNED_INT, item.firstIndex, item.indexCount, run.count);
+    if (toHandOn > 0 && (toHandOn -= triangles(run)) <= 0) glFlush();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/render/gl.h"
@@ -50,7 +51,8 @@ class MeshPass {
 
   void Add(const View& view, Mesh& mesh, const Material& material, const Mat4& transform, Color tint);
   void FindRuns(const std::vector<Item>& items);
-  void DrawRuns(const View& view, const std::vector<Item>& items);
+  /// Hands on what was sent once the share `handedOnAfter` of the triangles is.
+  void DrawRuns(const View& view, const std::vector<Item>& items, std::optional<float> handedOnAfter = std::nullopt);
   void Use(const View& view, const Material& material);
   gl::Program& ProgramFor(const Material& material);
 
