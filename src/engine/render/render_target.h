@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/bitmap.h"
 #include "engine/render/gl_object.h"
 
@@ -10,7 +12,12 @@ class RenderTarget {
  public:
   enum class Depth { None, Tested };
 
-  explicit RenderTarget(Depth depth = Depth::None) : depth(depth) {}
+  explicit RenderTarget(Depth depth = Depth::None);
+  /// Draws into the depth buffer of `twin`, for two targets that take turns.
+  struct DepthOf {
+    const RenderTarget& twin;
+  };
+  explicit RenderTarget(DepthOf shared) : depth(shared.twin.depth) {}
 
   /// Directs drawing to the whole target, which takes the given size.
   void Begin(PixelSize newSize);
@@ -20,11 +27,16 @@ class RenderTarget {
   Bitmap Read();
 
  private:
-  Depth depth;
+  struct DepthBuffer {
+    gl::Renderbuffer name;
+    PixelSize size{0};
+  };
+
+  /// Null where nothing is tested.
+  std::shared_ptr<DepthBuffer> depth;
   PixelSize size{0};
   gl::Framebuffer framebuffer;
   gl::TextureName colors;
-  gl::Renderbuffer depths;
 };
 
 }  // namespace engine

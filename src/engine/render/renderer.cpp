@@ -83,7 +83,11 @@ struct Renderer::Passes {
   SkyPass sky;
   BillboardPass billboards;
   FinishPass finish;
+  /// Take turns: one holds the scene of the frame before while the other is drawn.
   RenderTarget scene{RenderTarget::Depth::Tested};
+  RenderTarget otherScene{RenderTarget::DepthOf{scene}};
+  /// The scene that the next frame drawn ahead shows, if it is of that frame's size.
+  RenderTarget* drawnAhead = nullptr;
   RenderTarget offscreen;
   std::vector<PlacedMesh> placed;
   std::int64_t framesDrawn = 0;
@@ -96,12 +100,17 @@ Renderer::Renderer(Overlay overlay) : passes(std::make_unique<Passes>()), overla
 Renderer::~Renderer() { current = nullptr; }
 
 void Renderer::DrawToWindow(PixelSize size) {
-  if (size.x > 0 && size.y > 0) Draw(size, 0);
+  if (size.x <= 0 || size.y <= 0) return;
+  Draw(size, 0, Timing::Ahead);
+  // The driver finishes the frame while the game waits to show it.
+  glFlush();
 }
 
-void Renderer::DrawOffscreen(PixelSize size) {
+void Renderer::DrawOffscreen(PixelSize size) { DrawOffscreen(size, Timing::Ahead); }
+
+void Renderer::DrawOffscreen(PixelSize size, Timing timing) {
   passes->offscreen.Begin(size);
-  Draw(size, passes->offscreen.Framebuffer());
+  Draw(size, passes->offscreen.Framebuffer(), timing);
   glFinish();
 }
 
@@ -111,26 +120,50 @@ void Renderer::DrawFloor(PixelSize size) {
   glFinish();
 }
 
-void Renderer::Draw(PixelSize size, unsigned framebuffer) {
+void Renderer::Draw(PixelSize size, unsigned framebuffer, Timing timing) {
   Mesh::UploadAskedFor();
   gl::TakeDrawStats();
   if (const Ref<Camera> camera = Camera::Main()) {
-    passes->scene.Begin(size);
-    passes->DrawScene(camera->ViewAt(static_cast<float>(size.x) / size.y));
-    passes->finish.Draw(passes->scene, framebuffer, EnabledEffect<Bloom>(*camera), EnabledEffect<Vignette>(*camera));
+    DrawSeen(*camera, size, framebuffer, timing);
   } else {
+    passes->drawnAhead = nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     Clear(1);
+    if (overlay) overlay(size);
   }
-  ForgetSceneState();
-  if (overlay) overlay(size);
   stats = gl::TakeDrawStats();
+}
+
+void Renderer::DrawSeen(const Camera& camera, PixelSize size, unsigned framebuffer, Timing timing) {
+  const auto finish = [&](RenderTarget& scene) {
+    passes->finish.Draw(scene, framebuffer, EnabledEffect<Bloom>(camera), EnabledEffect<Vignette>(camera));
+    ForgetSceneState();
+    if (overlay) overlay(size);
+  };
+  const View view = camera.ViewAt(static_cast<float>(size.x) / size.y);
+  RenderTarget* const ahead = passes->drawnAhead;
+  RenderTarget& free = ahead == &passes->scene ? passes->otherScene : passes->scene;
+  if (timing == Timing::Ahead && ahead && ahead->Size() == size) {
+    // The driver's threads finish the picture while the next scene is sent.
+    finish(*ahead);
+    glFlush();
+    free.Begin(size);
+    passes->DrawScene(view);
+    ForgetSceneState();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  } else {
+    free.Begin(size);
+    passes->DrawScene(view);
+    finish(free);
+  }
+  // After a frame drawn now, the first drawn ahead shows its scene again.
+  if (timing == Timing::Ahead) passes->drawnAhead = &free;
 }
 
 std::optional<Bitmap> Renderer::Capture(PixelSize size) {
   if (!current || size.x <= 0 || size.y <= 0) return std::nullopt;
-  current->DrawOffscreen(size);
+  current->DrawOffscreen(size, Timing::Now);
   return current->passes->offscreen.Read();
 }
 

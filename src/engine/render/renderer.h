@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Camera;
 class Portrait;
 
 /// Draws the scene from the main camera. It changes nothing in the scene, and the game runs the same without one. There
@@ -21,8 +22,10 @@ class Renderer {
   explicit Renderer(Overlay overlay = {});
   ~Renderer();
 
+  /// Frames are drawn ahead: each shows the scene drawn in the frame before, under the overlay of its own, and the
+  /// graphics finish showing it while they are sent the next scene.
   void DrawToWindow(PixelSize size);
-  /// Returns when the frame is finished.
+  /// As into the window, but returns when the frame is finished.
   void DrawOffscreen(PixelSize size);
   /// Draws one plain gradient off screen and waits for it: the yardstick for drawing times.
   void DrawFloor(PixelSize size);
@@ -37,7 +40,16 @@ class Renderer {
  private:
   struct Passes;
 
-  void Draw(PixelSize size, unsigned framebuffer);
+  enum class Timing {
+    /// With the scene of this frame, for a picture.
+    Now,
+    /// With the scene of the frame before, as a frame drawn ahead.
+    Ahead,
+  };
+
+  void DrawOffscreen(PixelSize size, Timing timing);
+  void Draw(PixelSize size, unsigned framebuffer, Timing timing);
+  void DrawSeen(const Camera& camera, PixelSize size, unsigned framebuffer, Timing timing);
 
   std::unique_ptr<Passes> passes;
   Overlay overlay;

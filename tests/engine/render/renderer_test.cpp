@@ -7,6 +7,7 @@
 #include "engine/render/camera_effects.h"
 #include "engine/render/contact_shadow.h"
 #include "engine/render/environment.h"
+#include "engine/render/gl.h"
 #include "engine/render/gl_object.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
@@ -242,6 +243,24 @@ TEST_F(RendererTest, CopiesOfAModelShareOneCall) {
   EXPECT_EQ(ColorAt(112, 45), kRed);
   EXPECT_EQ(renderer.Stats().drawCalls, one.drawCalls);
   EXPECT_EQ(renderer.Stats().triangles, one.triangles + 12);
+}
+
+TEST_F(RendererTest, AFrameShowsTheSceneOfTheFrameBeforeAndAPictureThatOfItsOwn) {
+  Show(RedBox("Box", 1, {0, 0, 4}));
+  const auto drawnMiddle = [this] {
+    renderer.DrawOffscreen(kSize);
+    glm::u8vec4 pixel;
+    glReadPixels(kSize.x / 2, kSize.y / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return glm::ivec3(pixel);
+  };
+  // The first frame has no scene before it.
+  EXPECT_EQ(drawnMiddle(), kRed);
+  At("Box").SetPosition({0, 0, -5});
+  EXPECT_EQ(drawnMiddle(), kRed);
+  At("Box").SetPosition({0, 0, 4});
+  EXPECT_EQ(Middle(), kRed);
+  EXPECT_EQ(drawnMiddle(), kSkyBlue);
+  EXPECT_EQ(drawnMiddle(), kRed);
 }
 
 TEST_F(RendererTest, MeshesAskedForAreUploadedByTheNextFrameThoughNothingShowsThem) {
