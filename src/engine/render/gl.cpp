@@ -131,4 +131,6 @@ void DrawElements(GLenum indexType, int firstIndex, int indexCount, int instance
 
 DrawStats TakeDrawStats() { return std::exchange(counts, {}); }
 
+void RestoreDrawStats(DrawStats stats) { counts = stats; }
+
 }  // namespace engine::gl

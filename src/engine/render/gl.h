@@ -63,5 +63,7 @@ void DrawElements(GLenum indexType, int firstIndex, int indexCount, int instance
 
 /// What has been drawn since the last call.
 DrawStats TakeDrawStats();
+/// Counts on from `stats`, leaving out what was drawn since they were taken.
+void RestoreDrawStats(DrawStats stats);
 
 }  // namespace engine::gl

@@ -59,8 +59,9 @@ struct Renderer::Passes {
     MeshSource::AddAll(placed);
     // Not in the first frame, which the player is waiting for.
     if (++framesDrawn == 2) {
+      const DrawStats counted = gl::TakeDrawStats();
       meshes.Rehearse();
-      gl::TakeDrawStats();
+      gl::RestoreDrawStats(counted);
     }
     billboards.Collect(view);
     DrawSolids(view, placed, Environment::GetSky().Pointer());
@@ -86,8 +87,9 @@ struct Renderer::Passes {
   /// Take turns: one holds the scene of the frame before while the other is drawn.
   RenderTarget scene{RenderTarget::Depth::Tested};
   RenderTarget otherScene{RenderTarget::DepthOf{scene}};
-  /// The scene that the next frame drawn ahead shows, if it is of that frame's size.
+  /// The scene that the next frame drawn ahead shows, if it is of that frame's size and camera.
   RenderTarget* drawnAhead = nullptr;
+  Ref<Camera> drawnBy;
   RenderTarget offscreen;
   std::vector<PlacedMesh> placed;
   std::int64_t framesDrawn = 0;
@@ -124,7 +126,7 @@ void Renderer::Draw(PixelSize size, unsigned framebuffer, Timing timing) {
   Mesh::UploadAskedFor();
   gl::TakeDrawStats();
   if (const Ref<Camera> camera = Camera::Main()) {
-    DrawSeen(*camera, size, framebuffer, timing);
+    DrawSeen(camera, size, framebuffer, timing);
   } else {
     passes->drawnAhead = nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -135,16 +137,16 @@ void Renderer::Draw(PixelSize size, unsigned framebuffer, Timing timing) {
   stats = gl::TakeDrawStats();
 }
 
-void Renderer::DrawSeen(const Camera& camera, PixelSize size, unsigned framebuffer, Timing timing) {
+void Renderer::DrawSeen(const Ref<Camera>& camera, PixelSize size, unsigned framebuffer, Timing timing) {
   const auto finish = [&](RenderTarget& scene) {
-    passes->finish.Draw(scene, framebuffer, EnabledEffect<Bloom>(camera), EnabledEffect<Vignette>(camera));
+    passes->finish.Draw(scene, framebuffer, EnabledEffect<Bloom>(*camera), EnabledEffect<Vignette>(*camera));
     ForgetSceneState();
     if (overlay) overlay(size);
   };
-  const View view = camera.ViewAt(static_cast<float>(size.x) / size.y);
+  const View view = camera->ViewAt(static_cast<float>(size.x) / size.y);
   RenderTarget* const ahead = passes->drawnAhead;
   RenderTarget& free = ahead == &passes->scene ? passes->otherScene : passes->scene;
-  if (timing == Timing::Ahead && ahead && ahead->Size() == size) {
+  if (timing == Timing::Ahead && ahead && ahead->Size() == size && passes->drawnBy == camera) {
     // The driver's threads finish the picture while the next scene is sent.
     finish(*ahead);
     glFlush();
@@ -158,7 +160,10 @@ void Renderer::DrawSeen(const Camera& camera, PixelSize size, unsigned framebuff
     finish(free);
   }
   // After a frame drawn now, the first drawn ahead shows its scene again.
-  if (timing == Timing::Ahead) passes->drawnAhead = &free;
+  if (timing == Timing::Ahead) {
+    passes->drawnAhead = &free;
+    passes->drawnBy = camera;
+  }
 }
 
 std::optional<Bitmap> Renderer::Capture(PixelSize size) {

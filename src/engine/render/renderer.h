@@ -6,6 +6,7 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_stats.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ class Renderer {
   void DrawOffscreen(PixelSize size);
   /// Draws one plain gradient off screen and waits for it: the yardstick for drawing times.
   void DrawFloor(PixelSize size);
-  /// Of the last frame, with its overlay.
+  /// Of the last frame: its finish, its overlay, and the scene that it drew, which a frame drawn ahead shows next.
   DrawStats Stats() const { return stats; }
 
   /// The screen as it would be drawn now; nothing when the game runs without a renderer.
@@ -49,7 +50,7 @@ class Renderer {
 
   void DrawOffscreen(PixelSize size, Timing timing);
   void Draw(PixelSize size, unsigned framebuffer, Timing timing);
-  void DrawSeen(const Camera& camera, PixelSize size, unsigned framebuffer, Timing timing);
+  void DrawSeen(const Ref<Camera>& camera, PixelSize size, unsigned framebuffer, Timing timing);
 
   std::unique_ptr<Passes> passes;
   Overlay overlay;

@@ -247,20 +247,41 @@ TEST_F(RendererTest, CopiesOfAModelShareOneCall) {
 
 TEST_F(RendererTest, AFrameShowsTheSceneOfTheFrameBeforeAndAPictureThatOfItsOwn) {
   Show(RedBox("Box", 1, {0, 0, 4}));
-  const auto drawnMiddle = [this] {
-    renderer.DrawOffscreen(kSize);
+  const auto drawnMiddle = [this](PixelSize size) {
+    renderer.DrawOffscreen(size);
     glm::u8vec4 pixel;
-    glReadPixels(kSize.x / 2, kSize.y / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    glReadPixels(size.x / 2, size.y / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
     return glm::ivec3(pixel);
   };
   // The first frame has no scene before it.
-  EXPECT_EQ(drawnMiddle(), kRed);
+  EXPECT_EQ(drawnMiddle(kSize), kRed);
   At("Box").SetPosition({0, 0, -5});
-  EXPECT_EQ(drawnMiddle(), kRed);
+  EXPECT_EQ(drawnMiddle(kSize), kRed);
   At("Box").SetPosition({0, 0, 4});
   EXPECT_EQ(Middle(), kRed);
-  EXPECT_EQ(drawnMiddle(), kSkyBlue);
-  EXPECT_EQ(drawnMiddle(), kRed);
+  EXPECT_EQ(drawnMiddle(kSize), kSkyBlue);
+  EXPECT_EQ(drawnMiddle(kSize), kRed);
+
+  // Nor has a frame of another size, or from another camera.
+  At("Box").SetPosition({0, 0, -5});
+  drawnMiddle(kSize);
+  At("Box").SetPosition({0, 0, 4});
+  EXPECT_EQ(drawnMiddle({90, 160}), kRed);
+  At("Box").SetPosition({0, 0, -5});
+  EXPECT_EQ(drawnMiddle(kSize), kSkyBlue);
+  At("Eye").Copy(kZero, glm::angleAxis(kPi, Vec3(0, 1, 0)));
+  EXPECT_EQ(drawnMiddle(kSize), kRed);
+}
+
+TEST_F(RendererTest, EachFrameCountsAllThatItDrawsButTheWarmUp) {
+  Show(RedBox("Box", 1, {0, 0, 4}));
+  std::vector<DrawStats> frames;
+  for (int i = 0; i < 3; ++i) {
+    renderer.DrawOffscreen(kSize);
+    frames.push_back(renderer.Stats());
+  }
+  EXPECT_EQ(frames[1], frames[0]);
+  EXPECT_EQ(frames[2], frames[0]);
 }
 
 TEST_F(RendererTest, MeshesAskedForAreUploadedByTheNextFrameThoughNothingShowsThem) {
