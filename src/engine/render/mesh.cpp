@@ -173,7 +173,15 @@ void Mesh::Upload() {
   }
 
   Bind();
-  gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, merged.indices, GL_STATIC_DRAW);
+  // Most meshes have few enough corners for indices of half the room.
+  if (merged.vertices.size() <= std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1) {
+    const std::vector<std::uint16_t> shortIndices(merged.indices.begin(), merged.indices.end());
+    gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, shortIndices, GL_STATIC_DRAW);
+    indexType = GL_UNSIGNED_SHORT;
+  } else {
+    gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, merged.indices, GL_STATIC_DRAW);
+    indexType = GL_UNSIGNED_INT;
+  }
   gl::Fill(GL_ARRAY_BUFFER, vertexBuffer, merged.vertices, GL_STATIC_DRAW);
   gl::Attribute(0, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
   gl::Attribute(1, 4, GL_SHORT, sizeof(PackedVertex), offsetof(PackedVertex, normal));

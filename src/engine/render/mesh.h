@@ -56,6 +56,8 @@ class Mesh {
   /// The slices must have been asked for.
   void Bind();
   bool IsUploaded() const { return vertexArray.IsMade(); }
+  /// GL_UNSIGNED_SHORT for a mesh of few enough corners, else GL_UNSIGNED_INT; the mesh must have been uploaded.
+  unsigned IndexType() const { return indexType; }
 
   /// What to draw instead of the bands of this mesh that are `FarFrom()` away or more, as the usual lens sees it (see
   /// View::Magnification); may be null. Its triangles are in the same bands as this one's.
@@ -87,6 +89,7 @@ class Mesh {
   gl::VertexArray vertexArray;
   gl::Buffer vertexBuffer;
   gl::Buffer indexBuffer;
+  unsigned indexType = 0;
 };
 
 /// Triangles made at run time, as a model.

@@ -159,7 +159,7 @@ void MeshPass::DrawRuns(const View& view, const std::vector<Item>& items, std::o
       gl::Attribute(location, 4, GL_FLOAT, sizeof(Instance), run.first * sizeof(Instance) + column * sizeof(Vec4));
       glVertexAttribDivisor(location, 1);
     }
-    gl::DrawElements(GL_UNSIGNED_INT, item.firstIndex, item.indexCount, run.count);
+    gl::DrawElements(item.mesh->IndexType(), item.firstIndex, item.indexCount, run.count);
     if (toHandOn > 0 && (toHandOn -= triangles(run)) <= 0) glFlush();
   }
 }

@@ -53,7 +53,7 @@ void SkyPass::DrawLayer(const View& view, const Sky& sky, gl::Program& program, 
   // Uploads the mesh the first time.
   mesh.Slices();
   mesh.Bind();
-  gl::DrawElements(GL_UNSIGNED_INT, range.firstIndex, range.indexCount);
+  gl::DrawElements(mesh.IndexType(), range.firstIndex, range.indexCount);
 }
 
 }  // namespace engine

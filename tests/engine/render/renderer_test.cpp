@@ -284,6 +284,20 @@ TEST_F(RendererTest, EachFrameCountsAllThatItDrawsButTheWarmUp) {
   EXPECT_EQ(frames[2], frames[0]);
 }
 
+TEST_F(RendererTest, AMeshOfMoreCornersThanShortIndicesReachIsDrawnWhole) {
+  // The box's corners come after the wall's 66,049.
+  Show(R"(
+Wall:
+  model:
+    - {plane: [2, 2], axis: -z, cells: [256, 1, 256], at: [-1, 0, 0], color: "#FF0000", glow: 1}
+    - {box: 0.5, at: [1.2, 0, 0], color: "#FF0000", glow: 1}
+  position: [0, 0, 4]
+)");
+  EXPECT_EQ(ColorAt(60, 45), kRed);
+  EXPECT_GT(renderer.Stats().triangles, 2 * 256 * 256);
+  EXPECT_EQ(ColorAt(104, 45), kRed);
+}
+
 TEST_F(RendererTest, MeshesAskedForAreUploadedByTheNextFrameThoughNothingShowsThem) {
   Show("Pool: {active: false, children: {" + RedBox("Box", 1, {0, 0, 5}) + "}}\n" +
        "Shelf: {active: false, children: {" + RedBox("Box", 2, {0, 0, 5}) + "}}\n");
