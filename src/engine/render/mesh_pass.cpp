@@ -115,7 +115,7 @@ void MeshPass::DrawOpaque(const View& view) {
 
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  DrawRuns(view, opaque, kHandedOnEarly);
+  DrawRuns(view, opaque, true);
 }
 
 void MeshPass::DrawTranslucent(const View& view) {
@@ -135,7 +135,7 @@ void MeshPass::FindRuns(const std::vector<Item>& items) {
   }
 }
 
-void MeshPass::DrawRuns(const View& view, const std::vector<Item>& items, std::optional<float> handedOnAfter) {
+void MeshPass::DrawRuns(const View& view, const std::vector<Item>& items, bool handsOnEarly) {
   if (items.empty()) return;
   instances.clear();
   for (const Item& item : items) instances.push_back(item.instance);
@@ -143,9 +143,9 @@ void MeshPass::DrawRuns(const View& view, const std::vector<Item>& items, std::o
 
   const auto triangles = [&](const Run& run) { return std::int64_t{items[run.first].indexCount} / 3 * run.count; };
   std::int64_t toHandOn = 0;
-  if (handedOnAfter) {
+  if (handsOnEarly) {
     for (const Run& run : runs) toHandOn += triangles(run);
-    toHandOn = static_cast<std::int64_t>(*handedOnAfter * static_cast<float>(toHandOn));
+    toHandOn = static_cast<std::int64_t>(kHandedOnEarly * static_cast<float>(toHandOn));
   }
 
   const Material* inUse = nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "engine/render/gl.h"
@@ -51,8 +50,8 @@ class MeshPass {
 
   void Add(const View& view, Mesh& mesh, const Material& material, const Mat4& transform, Color tint);
   void FindRuns(const std::vector<Item>& items);
-  /// Hands on what was sent once the share `handedOnAfter` of the triangles is.
-  void DrawRuns(const View& view, const std::vector<Item>& items, std::optional<float> handedOnAfter = std::nullopt);
+  /// With `handsOnEarly`, hands on what was sent once two thirds of the triangles are.
+  void DrawRuns(const View& view, const std::vector<Item>& items, bool handsOnEarly = false);
   void Use(const View& view, const Material& material);
   gl::Program& ProgramFor(const Material& material);
 
