@@ -13,6 +13,14 @@ namespace {
 
 constexpr int kSurfaceHeight = 256;
 constexpr int kTallest = 2048;
+/// Five seconds of play, at 50 frames a second.
+constexpr std::int64_t kUnshownFrames = 250;
+
+/// The drawings and portraits there are, for LetGoOfUnshown. Never destroyed, so that a picture that outlives the other
+/// globals can still leave it.
+std::vector<Picture*>& pictures = *new std::vector<Picture*>;
+/// Counted by LetGoOfUnshown; a picture of the screen (Renderer::Capture) is not drawn ahead.
+std::int64_t framesDrawnAhead = 0;
 
 /// Heights go up in steps of about a fifth, so that resizing the window makes few textures.
 int SteppedHeight(int height) {
@@ -65,13 +73,24 @@ Picture::Picture(Bitmap pixels) : aspect(static_cast<float>(pixels.size.x) / pix
   fixed = std::make_shared<Texture>(std::move(pixels), Texture::Sampling::Mipmapped);
 }
 
-Picture::Picture(const std::shared_ptr<const Portrait>& portrait) : portrait(portrait), aspect(portrait->Aspect()) {}
+Picture::Picture(const std::shared_ptr<const Portrait>& portrait) : portrait(portrait), aspect(portrait->Aspect()) {
+  pictures.push_back(this);
+}
+
+Picture::Picture(std::string svg, float aspect) : svg(std::move(svg)), aspect(aspect) { pictures.push_back(this); }
+
+Picture::~Picture() { std::erase(pictures, this); }
 
 const Texture& Picture::TextureAt(int pixelHeight) {
   if (fixed) return *fixed;
-  const int height = SteppedHeight(std::min(pixelHeight, kTallest));
+  KeptTexture& kept = KeptAt(SteppedHeight(std::min(pixelHeight, kTallest)));
+  kept.shownIn = framesDrawnAhead;
+  return kept.texture;
+}
+
+Picture::KeptTexture& Picture::KeptAt(int height) {
   if (const auto known = textures.find(height); known != textures.end()) {
-    if (known->second.CanBind()) return known->second;
+    if (known->second.texture.CanBind()) return known->second;
     textures.erase(known);
   }
   const auto drawing = drawings.find(height);
@@ -84,7 +103,12 @@ const Texture& Picture::TextureAt(int pixelHeight) {
 void Picture::Prefetch(int pixelHeight) {
   if (fixed) return;
   const int height = SteppedHeight(std::min(pixelHeight, kTallest));
-  if (textures.contains(height) || drawings.contains(height)) return;
+  if (const auto known = textures.find(height); known != textures.end()) {
+    // Wanted ahead again, so kept until it shows again.
+    known->second.shownIn.reset();
+    return;
+  }
+  if (drawings.contains(height)) return;
   if (portrait) {
     Keep(height, Paint(height));
   } else {
@@ -97,11 +121,25 @@ std::shared_ptr<const Texture> Picture::SurfaceTexture() {
   return std::make_shared<Texture>(Paint(kSurfaceHeight), Texture::Sampling::Mipmapped);
 }
 
-const Texture& Picture::Keep(int height, Bitmap&& pixels) {
-  // What is drawn can be drawn again, so its texture keeps no copy of the pixels once they are uploaded.
-  return textures.try_emplace(height, std::move(pixels), Texture::Sampling::Plain, Texture::Keeping::UploadOnly)
-      .first->second;
+void Picture::LetGoOfUnshown(PixelSize screen) {
+  ++framesDrawnAhead;
+  // No picture is made taller than kTallest, however tall the screen.
+  const int tall = std::min(screen.y, kTallest);
+  for (Picture* picture : pictures) {
+    std::erase_if(picture->textures, [tall](const auto& entry) {
+      const KeptTexture& kept = entry.second;
+      return kept.shownIn && kept.texture.Size().y >= tall && framesDrawnAhead - *kept.shownIn > kUnshownFrames;
+    });
+  }
 }
+
+Picture::KeptTexture& Picture::Keep(int height, Bitmap&& pixels) {
+  return textures.try_emplace(height, std::move(pixels)).first->second;
+}
+
+// What is drawn can be drawn again, so its texture keeps no copy of the pixels once they are uploaded.
+Picture::KeptTexture::KeptTexture(Bitmap&& pixels)
+    : texture(std::move(pixels), Texture::Sampling::Plain, Texture::Keeping::UploadOnly) {}
 
 Bitmap Picture::Paint(int height) const {
   const PixelSize size(std::max(1, static_cast<int>(std::lround(height * aspect))), height);

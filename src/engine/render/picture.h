@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +25,10 @@ class Picture {
 
   explicit Picture(Bitmap pixels);
   explicit Picture(const std::shared_ptr<const Portrait>& portrait);
-  Picture(std::string svg, float aspect) : svg(std::move(svg)), aspect(aspect) {}
+  Picture(std::string svg, float aspect);
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  ~Picture();
 
   /// Width over height.
   float Aspect() const { return aspect; }
@@ -34,16 +39,29 @@ class Picture {
   void Prefetch(int pixelHeight);
   /// For a material. Null for a portrait.
   std::shared_ptr<const Texture> SurfaceTexture();
+  /// Lets go of the textures as tall as the screen or taller, once they have not been drawn for some seconds, such as
+  /// that of the splash's rays; they are made again if they are shown again. Those made ahead stay until they are
+  /// shown. Once a frame drawn ahead, before it draws.
+  static void LetGoOfUnshown(PixelSize screen);
 
  private:
+  struct KeptTexture {
+    explicit KeptTexture(Bitmap&& pixels);
+
+    Texture texture;
+    /// The frame that last drew it; none for one made ahead and not shown yet, which stays until it is.
+    std::optional<std::int64_t> shownIn;
+  };
+
   Bitmap Paint(int height) const;
-  const Texture& Keep(int height, Bitmap&& pixels);
+  KeptTexture& KeptAt(int height);
+  KeptTexture& Keep(int height, Bitmap&& pixels);
 
   std::string svg;
   std::shared_ptr<const Portrait> portrait;
   std::shared_ptr<const Texture> fixed;
   float aspect = 1;
-  std::map<int, Texture> textures;
+  std::map<int, KeptTexture> textures;
   /// Last, so that a picture that goes waits for its drawings before the rest of it goes.
   std::map<int, std::future<Bitmap>> drawings;
 };

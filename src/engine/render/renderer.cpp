@@ -7,6 +7,7 @@
 #include "engine/render/finish_pass.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_pass.h"
+#include "engine/render/picture.h"
 #include "engine/render/portrait.h"
 #include "engine/render/sky_pass.h"
 
@@ -124,6 +125,7 @@ void Renderer::DrawFloor(PixelSize size) {
 
 void Renderer::Draw(PixelSize size, unsigned framebuffer, Timing timing) {
   Mesh::UploadAskedFor();
+  if (timing == Timing::Ahead) Picture::LetGoOfUnshown(size);
   gl::TakeDrawStats();
   if (const Ref<Camera> camera = Camera::Main()) {
     DrawSeen(camera, size, framebuffer, timing);

@@ -364,6 +364,34 @@ TEST_F(RendererTest, APortraitFillsItsPictureOnAClearBackground) {
   EXPECT_EQ(pixels.At(3, 3).a, 0);
 }
 
+TEST_F(RendererTest, APortraitMadeAheadStaysUntilItIsShownAgain) {
+  const auto picture = Picture::Load(Node::Parse("{model: {sphere: 7, color: \"#FF0000\", glow: 1}}"));
+  // Far taller than the screen, so it would go if it had been shown.
+  picture->Prefetch(600);
+  gl::TakeDrawStats();
+  for (int frame = 0; frame < 300; ++frame) Picture::LetGoOfUnshown(kSize);
+  picture->TextureAt(600);
+  EXPECT_EQ(gl::TakeDrawStats().drawCalls, 0) << "not painted again";
+
+  // Once shown, it is wanted ahead again.
+  picture->Prefetch(600);
+  for (int frame = 0; frame < 300; ++frame) Picture::LetGoOfUnshown(kSize);
+  picture->TextureAt(600);
+  EXPECT_EQ(gl::TakeDrawStats().drawCalls, 0) << "not painted again after it was wanted ahead again";
+}
+
+TEST_F(RendererTest, OnlyFramesDrawnAheadCountTowardsLettingGoOfAnUnshownPicture) {
+  Show("");
+  Picture picture(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)",
+                  1);
+  const Texture& shown = picture.TextureAt(kSize.y);
+  shown.Bind();
+  for (int frame = 0; frame < 300; ++frame) Shot();
+  EXPECT_TRUE(picture.TextureAt(kSize.y).Pixels().pixels.empty()) << "pictures of the screen do not count";
+  for (int frame = 0; frame < 300; ++frame) renderer.DrawOffscreen(kSize);
+  EXPECT_FALSE(picture.TextureAt(kSize.y).Pixels().pixels.empty()) << "drawn again";
+}
+
 TEST(PictureTest, ReadsFilesAndBytesWithoutAContext) {
   const auto svg = Picture::FromBytes(
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="2" fill="red" opacity="0.5"/></svg>)");
@@ -408,6 +436,38 @@ TEST(PictureTest, ADrawingLetsGoOfItsPixelsOnceUploadedAndIsDrawnAgainForANewCon
   }
   const gl::Session next;
   EXPECT_EQ(picture.TextureAt(4).Pixels().pixels.size(), 16u * 8) << "the upload went with the first context";
+}
+
+TEST(PictureTest, ADrawingAsTallAsTheScreenGoesOnceUnshownForFiveSecondsAndIsDrawnAgainWhenShown) {
+  constexpr PixelSize kScreen{400, 300};
+  const std::string square =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
+  Picture unshown(square, 1);
+  Picture shown(square, 1);
+  Picture small(square, 1);
+  OffscreenContext context;
+  const gl::Session session;
+  const auto uploaded = [](const Texture& texture) {
+    texture.Bind();
+    return texture.Pixels().pixels.empty();
+  };
+  ASSERT_TRUE(uploaded(unshown.TextureAt(600)));
+  ASSERT_TRUE(uploaded(shown.TextureAt(600)));
+  ASSERT_TRUE(uploaded(small.TextureAt(200)));
+  for (int frame = 0; frame < 300; ++frame) {
+    Picture::LetGoOfUnshown(kScreen);
+    if (frame % 200 == 0) shown.TextureAt(600);
+  }
+  EXPECT_FALSE(unshown.TextureAt(600).Pixels().pixels.empty()) << "drawn again";
+  EXPECT_TRUE(shown.TextureAt(600).Pixels().pixels.empty()) << "kept while shown";
+  EXPECT_TRUE(small.TextureAt(200).Pixels().pixels.empty()) << "one less tall than the screen is kept";
+
+  // No picture is made taller than 2048 pixels, however tall the screen.
+  Picture tallest(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="100"><rect width="1" height="100"/></svg>)", 0.01f);
+  ASSERT_TRUE(uploaded(tallest.TextureAt(5000)));
+  for (int frame = 0; frame < 300; ++frame) Picture::LetGoOfUnshown({8000, 5000});
+  EXPECT_FALSE(tallest.TextureAt(5000).Pixels().pixels.empty()) << "the tallest drawn again";
 }
 
 }  // namespace
