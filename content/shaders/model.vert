@@ -1,9 +1,10 @@
 // Models. With PER_VERTEX all the light is worked out here, which leaves next to nothing to do for each pixel.
 #include "view.glsl"
 #include "light.glsl"
+#include "normal.glsl"
 
 layout(location = 0) in vec3 position;
-layout(location = 1) in vec4 normal;
+layout(location = 1) in vec2 normal;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 glowAndGloss;
 layout(location = 4) in vec2 uv;
@@ -38,7 +39,7 @@ void main() {
   vec3 world = vec3(dot(placeX, local), dot(placeY, local), dot(placeZ, local));
   mat3 turn = transpose(mat3(placeX.xyz, placeY.xyz, placeZ.xyz));
   vec3 scalesSquared = vec3(dot(turn[0], turn[0]), dot(turn[1], turn[1]), dot(turn[2], turn[2]));
-  vec3 facing = normalize(turn * (normal.xyz / (scalesSquared + 1e-12)));
+  vec3 facing = normalize(turn * (Unfolded(normal) / (scalesSquared + 1e-12)));
   vec4 paint = color * tint;
 
 #ifdef SWAY

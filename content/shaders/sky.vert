@@ -1,9 +1,10 @@
 // The sky's dome, and with BACKDROP the model in front of it. Only the direction of a vertex counts.
 #include "view.glsl"
 #include "light.glsl"
+#include "normal.glsl"
 
 layout(location = 0) in vec3 position;
-layout(location = 1) in vec4 normal;
+layout(location = 1) in vec2 normal;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 glowAndGloss;
 
@@ -31,7 +32,7 @@ void main() {
   vec3 direction = normalize(position);
 #ifdef BACKDROP
   float mist = mix(1.0, haze, smoothstep(-0.01, 0.09, direction.y)) * (1.0 - glowAndGloss.x);
-  vec3 paint = color.rgb * mix(Diffuse(normal.xyz), vec3(1.0), glowAndGloss.x);
+  vec3 paint = color.rgb * mix(Diffuse(Unfolded(normal)), vec3(1.0), glowAndGloss.x);
   shade = vec4(mix(min(paint, 1.0), Gradient(direction.y), mist), 1.0) * color.a;
 #else
   shade = vec4(Gradient(direction.y), 1.0);

@@ -184,7 +184,7 @@ void Mesh::Upload() {
   }
   gl::Fill(GL_ARRAY_BUFFER, vertexBuffer, merged.vertices, GL_STATIC_DRAW);
   gl::Attribute(0, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
-  gl::Attribute(1, 4, GL_SHORT, sizeof(PackedVertex), offsetof(PackedVertex, normal));
+  gl::Attribute(1, 2, GL_SHORT, sizeof(PackedVertex), offsetof(PackedVertex, normal));
   gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, color));
   gl::Attribute(3, 2, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, glowAndGloss));
   gl::Attribute(4, 2, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, uv));

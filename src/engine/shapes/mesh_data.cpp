@@ -48,10 +48,15 @@ glm::vec<N, float> FromBytes(const glm::vec<N, std::uint8_t>& bytes) {
   return glm::vec<N, float>(bytes) / 255.f;
 }
 
-glm::vec<4, std::int16_t> PackNormal(const Vec3& normal) {
-  const float length = glm::length(normal);
-  return glm::vec<4, std::int16_t>(
-      Vec4(glm::round(length > 0 ? normal / length * PackedVertex::kNormalScale : Vec3(0)), 0));
+/// Below 0 for a negative number, else 1, so that a normal on an edge of the octahedron folds one way.
+Vec2 SignOf(const Vec2& values) { return {values.x < 0 ? -1.f : 1.f, values.y < 0 ? -1.f : 1.f}; }
+
+glm::vec<2, std::int16_t> PackNormal(const Vec3& normal) {
+  const float sum = glm::abs(normal.x) + glm::abs(normal.y) + glm::abs(normal.z);
+  if (sum == 0) return {0, 0};
+  Vec2 folded = Vec2(normal) / sum;
+  if (normal.z < 0) folded = (1.f - glm::abs(Vec2(folded.y, folded.x))) * SignOf(folded);
+  return glm::vec<2, std::int16_t>(glm::round(folded * PackedVertex::kNormalScale));
 }
 
 void AppendIndices(std::vector<std::uint32_t>& indices, const std::vector<std::uint32_t>& more, size_t base) {
@@ -116,14 +121,16 @@ Vertex PackedVertex::Unpacked() const {
 }
 
 Vec3 PackedVertex::Normal() const {
-  const Vec3 direction(normal);
+  const Vec2 folded = Vec2(normal) / PackedVertex::kNormalScale;
+  Vec3 direction(folded, 1.f - glm::abs(folded.x) - glm::abs(folded.y));
+  if (direction.z < 0) direction = Vec3((1.f - glm::abs(Vec2(folded.y, folded.x))) * SignOf(folded), direction.z);
   const float length = glm::length(direction);
   return length > 0 ? direction / length : Vec3(0);
 }
 
 PackedMesh::PackedMesh(const MeshData& mesh) {
   // A vertex is its bytes: the struct has no padding.
-  static_assert(sizeof(PackedVertex) == sizeof(Vec3) + 8 + 4 + 2 + 2);
+  static_assert(sizeof(PackedVertex) == sizeof(Vec3) + 4 + 4 + 2 + 2);
   const auto bytes = [](const PackedVertex& vertex) {
     return std::string_view(reinterpret_cast<const char*>(&vertex), sizeof(PackedVertex));
   };

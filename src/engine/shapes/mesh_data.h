@@ -47,14 +47,16 @@ struct MeshData {
   void Append(const MeshData& other, const Mat4& transform);
 };
 
-/// A vertex as a built model keeps it and the graphics draw it: the position in full, the normal in 16 bits, which stay
-/// true however far a part is stretched, and the rest in bytes. Colours, glow, gloss and texture places are held
-/// between 0 and 1.
+/// A vertex as a built model keeps it and the graphics draw it: the position in full, the normal folded onto an
+/// octahedron in two numbers of 16 bits, which stay true however far a part is stretched, and the rest in bytes.
+/// Colours, glow, gloss and texture places are held between 0 and 1.
 struct PackedVertex {
   static constexpr float kNormalScale = 32767;
 
   Vec3 position{0};
-  glm::vec<4, std::int16_t> normal{0, kNormalScale, 0, 0};
+  /// x and y of the normal over the sum of its parts' sizes; where z is below 0, the square's corners are folded in
+  /// over its edges (content/shaders/normal.glsl unfolds them).
+  glm::vec<2, std::int16_t> normal{0, kNormalScale};
   glm::u8vec4 color{255};
   glm::u8vec2 glowAndGloss{0};
   glm::u8vec2 uv{0};
@@ -66,7 +68,7 @@ struct PackedVertex {
   Vec3 Normal() const;
 };
 
-/// Triangles as built models keep them, in half the room of MeshData.
+/// Triangles as built models keep them, in under half the room of MeshData.
 struct PackedMesh {
   std::vector<PackedVertex> vertices;
   std::vector<std::uint32_t> indices;

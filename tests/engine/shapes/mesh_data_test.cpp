@@ -28,6 +28,27 @@ TEST(PackedMeshTest, KeepsWhatTheGraphicsDraw) {
   EXPECT_EQ(vertex.uv, Vec2(1, 0));
 }
 
+TEST(PackedVertexTest, KeepsNormalsTrueInEveryDirection) {
+  // The axes come back exactly; the other directions lie in each of the eight octants, or on the edges where the lower
+  // half folds over.
+  for (const Vec3& axis :
+       {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, -1, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+    EXPECT_EQ(PackedVertex({.normal = axis}).Normal(), axis);
+  }
+  for (const float x : {-0.9f, -0.3f, 0.f, 0.02f, 0.7f}) {
+    for (const float y : {-0.8f, 0.f, 0.001f, 0.5f}) {
+      for (const float z : {-1.f, -0.2f, 0.f, 0.6f}) {
+        if (x == 0 && y == 0 && z == 0) continue;
+        const Vec3 normal = glm::normalize(Vec3(x, y, z));
+        const Vec3 kept = PackedVertex({.normal = 3.f * normal}).Normal();
+        // Less than a hundredth of a degree off.
+        EXPECT_LT(glm::length(glm::cross(kept, normal)), 1e-4f) << x << ", " << y << ", " << z;
+        EXPECT_GT(glm::dot(kept, normal), 0) << x << ", " << y << ", " << z;
+      }
+    }
+  }
+}
+
 TEST(PackedMeshTest, KeepsCornersThatAreAlikeOnce) {
   // A square of two triangles whose shared corners match, and a third triangle on one of those corners whose normal
   // differs, and a corner that differs only in colour from one that is shared.
