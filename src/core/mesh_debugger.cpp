@@ -31,10 +31,10 @@ void MeshDebugger::Initialize() {
   if (const Ref<MeshRenderer> renderer = Get<MeshRenderer>(); renderer && !_target) _target = renderer->GetModel();
   if (!_target) return;
 
-  const std::vector<PackedVertex>& source = _target->mesh.vertices;
-  if (_vertices.size() == source.size() && !_updateEveryFrame) return;
+  if (_vertices.size() == _target->mesh.VertexCount() && !_updateEveryFrame) return;
+  const PackedMesh source = _target->mesh.Unsqueezed();
   _vertices.clear();
-  for (const PackedVertex& packed : source) {
+  for (const PackedVertex& packed : source.vertices) {
     const Vertex vertex = packed.Unpacked();
     _vertices.push_back({vertex.position, static_cast<int>(_vertices.size()), vertex.uv, vertex.color});
   }

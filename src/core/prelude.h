@@ -23,6 +23,7 @@ class Label;
 struct Material;
 class MeshRenderer;
 struct Model;
+struct PackedMesh;
 class OpacityGroup;
 class ParticleEmitter;
 class Picture;

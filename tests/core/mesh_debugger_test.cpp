@@ -22,7 +22,10 @@ Sheet: {model: {plane: [2, 2], color: "#FF0000"}, position: [10, 0, 0], rotation
   EXPECT_EQ(nearest.Vertex, Vec3(-1, 0, -1));
   EXPECT_EQ(nearest.Color, (Color{1, 0, 0, 1}));
 
-  At("Sheet").Get<MeshRenderer>()->GetModel()->mesh.vertices[nearest.Index].position.y = 5;
+  SqueezedMesh& triangles = At("Sheet").Get<MeshRenderer>()->GetModel()->mesh;
+  PackedMesh moved = triangles.Unsqueezed();
+  moved.vertices[nearest.Index].position.y = 5;
+  triangles = SqueezedMesh(moved);
   EXPECT_EQ(debugger->Vertices()[nearest.Index].Vertex.y, 0);
   debugger->Reset();
   EXPECT_EQ(debugger->Vertices()[nearest.Index].Vertex.y, 5);

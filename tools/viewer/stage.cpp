@@ -76,7 +76,8 @@ std::vector<Vec3> Stage::Points(const std::string& focus) const {
   std::vector<Vec3> points;
   for (const Ref<MeshRenderer>& renderer : (focus.empty() ? *subject : Child(focus)).GetAllInChildren<MeshRenderer>()) {
     if (!renderer->GetModel()) continue;
-    for (const PackedVertex& vertex : renderer->GetModel()->mesh.vertices) {
+    const PackedMesh mesh = renderer->GetModel()->mesh.Unsqueezed();
+    for (const PackedVertex& vertex : mesh.vertices) {
       points.push_back(renderer->Object().ToWorld(vertex.position));
     }
   }

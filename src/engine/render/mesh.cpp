@@ -21,12 +21,12 @@ PackedMesh Merge(const std::vector<Mesh::Part>& parts) {
   size_t vertexCount = 0;
   size_t indexCount = 0;
   for (const Mesh::Part& part : parts) {
-    vertexCount += part.model->mesh.vertices.size();
-    indexCount += part.model->mesh.indices.size();
+    vertexCount += part.model->mesh.VertexCount();
+    indexCount += part.model->mesh.IndexCount();
   }
   merged.vertices.reserve(vertexCount);
   merged.indices.reserve(indexCount);
-  for (const Mesh::Part& part : parts) merged.Append(part.model->mesh, part.transform, part.tint);
+  for (const Mesh::Part& part : parts) merged.Append(part.model->mesh.Unsqueezed(), part.transform, part.tint);
   return merged;
 }
 
@@ -158,8 +158,7 @@ void Mesh::Upload() {
   if (order == Order::Sliced) {
     std::vector<int> partBandOfTriangle;
     for (std::size_t i = 0; i < std::min(banding.partBands.size(), parts.size()); ++i) {
-      partBandOfTriangle.insert(partBandOfTriangle.end(), parts[i].model->mesh.indices.size() / 3,
-                                banding.partBands[i]);
+      partBandOfTriangle.insert(partBandOfTriangle.end(), parts[i].model->mesh.TriangleCount(), banding.partBands[i]);
     }
     merged.indices = CutIntoSlices(merged, banding.along, partBandOfTriangle, slices);
   } else {
@@ -195,10 +194,8 @@ void Mesh::Upload() {
 Asset<Model> AsModel(const MeshData& mesh) { return AsModel(PackedMesh(mesh)); }
 
 Asset<Model> AsModel(PackedMesh mesh) {
-  mesh.vertices.shrink_to_fit();
-  mesh.indices.shrink_to_fit();
   const Bounds bounds = mesh.ComputeBounds();
-  return Asset<Model>(std::make_shared<Model>(Model{std::move(mesh), bounds}));
+  return Asset<Model>(std::make_shared<Model>(Model{SqueezedMesh(mesh), bounds}));
 }
 
 }  // namespace engine

@@ -61,7 +61,8 @@ std::vector<PlacedMesh> Portrait::Meshes() const {
 std::vector<Vec3> Portrait::Points() const {
   std::vector<Vec3> points;
   for (const Piece& piece : pieces) {
-    for (const PackedVertex& vertex : piece.part.model->mesh.vertices) {
+    const PackedMesh mesh = piece.part.model->mesh.Unsqueezed();
+    for (const PackedVertex& vertex : mesh.vertices) {
       points.emplace_back(piece.part.transform * Vec4(vertex.position, 1));
     }
   }

@@ -83,11 +83,11 @@ std::shared_ptr<Backdrop> NearToFar(PackedMesh source) {
 /// Skies that show the same backdrop share its ordering. The backdrop is read for the ordering alone, so that only the
 /// ordered copy stays in memory.
 std::shared_ptr<const Backdrop> SortedBackdrop(const Node& model) {
-  if (!model.IsScalar()) return NearToFar(std::move(Model::Load(model)->mesh));
+  if (!model.IsScalar()) return NearToFar(Model::Load(model)->mesh.Unsqueezed());
   static std::map<std::filesystem::path, std::weak_ptr<const Backdrop>> byEntry;
   std::weak_ptr<const Backdrop>& known = byEntry[Content::Root() / model.Text()];
   if (std::shared_ptr<const Backdrop> sorted = known.lock()) return sorted;
-  std::shared_ptr<const Backdrop> sorted = NearToFar(std::move(Model::Load(model)->mesh));
+  std::shared_ptr<const Backdrop> sorted = NearToFar(Model::Load(model)->mesh.Unsqueezed());
   known = sorted;
   return sorted;
 }

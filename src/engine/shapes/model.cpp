@@ -160,8 +160,8 @@ Model Finished(MeshData mesh, const Node& place) {
     levels.push_back(cell * Model::kLongestFace);
   }
   if (bounds.Size().z > Model::kLongestFace) Cut(mesh, kForward, levels, Model::kLongestFace * 1.001f);
-  // Models stay loaded while the game runs, packed.
-  return {PackedMesh(mesh), bounds};
+  // Models stay loaded while the game runs, packed and squeezed.
+  return {SqueezedMesh(PackedMesh(mesh)), bounds};
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/content/node.h"
-#include "engine/shapes/mesh_data.h"
+#include "engine/shapes/squeezed_mesh.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ struct Model {
   /// Every model of the content.
   static std::vector<std::string> Names();
 
-  PackedMesh mesh;
+  SqueezedMesh mesh;
   Bounds bounds;
   /// A plainer model that stands in for this one from `farFrom` on, where the detail no longer shows. May be empty.
   Asset<Model> far;

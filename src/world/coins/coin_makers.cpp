@@ -50,7 +50,7 @@ Asset<Model> Merged(const std::vector<Piece>& pieces) {
     if (known == pieces) return model;
   }
   PackedMesh merged;
-  for (const Piece& piece : pieces) merged.Append(piece.model->mesh, piece.place);
+  for (const Piece& piece : pieces) merged.Append(piece.model->mesh.Unsqueezed(), piece.place);
   return made.emplace_back(pieces, AsModel(std::move(merged))).second;
 }
 

@@ -48,21 +48,23 @@ bool SplitMeshIntoTriangles::IsTouched() const {
 }
 
 Routine SplitMeshIntoTriangles::SplitMesh(Ref<MeshRenderer> renderer) {
-  for (int triangle = 0; triangle < renderer->GetModel()->mesh.TriangleCount(); ++triangle)
-    ThrowPiece(*renderer, triangle);
+  {
+    const PackedMesh triangles = renderer->GetModel()->mesh.Unsqueezed();
+    for (int triangle = 0; triangle < triangles.TriangleCount(); ++triangle) ThrowPiece(*renderer, triangles, triangle);
+  }
   renderer->SetEnabled(false);
   co_await Seconds(kLingerSeconds);
   Time::SetScale(1);
   Object().Destroy();
 }
 
-void SplitMeshIntoTriangles::ThrowPiece(const MeshRenderer& whole, int triangle) {
+void SplitMeshIntoTriangles::ThrowPiece(const MeshRenderer& whole, const PackedMesh& triangles, int triangle) {
   SceneObject& piece = Scene::Top().AddChild(fmt::format("Triangle {}", triangle));
   piece.SetPosition(Object().Position());
   piece.SetRotation(Object().Rotation());
 
   auto& renderer = piece.Add<MeshRenderer>();
-  renderer.SetMesh(TwoSidedTriangle(whole.GetModel()->mesh, triangle));
+  renderer.SetMesh(TwoSidedTriangle(triangles, triangle));
   renderer.SetMaterial(whole.GetMaterial());
 
   const Bounds& bounds = renderer.GetModel()->bounds;

@@ -10,7 +10,8 @@ class SplitMeshIntoTriangles final : public Component {
   void OnFrame() override;
   bool IsTouched() const;
   Routine SplitMesh(Ref<MeshRenderer> renderer);
-  void ThrowPiece(const MeshRenderer& whole, int triangle);
+  /// Of the triangles of the whole's model.
+  void ThrowPiece(const MeshRenderer& whole, const PackedMesh& triangles, int triangle);
 
   RoutineHandle splitting;
 };

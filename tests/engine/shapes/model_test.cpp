@@ -65,7 +65,7 @@ TEST_F(ModelTest, SolidsAreClosedAndFaceOutward) {
   };
   for (const auto& [part, volume] : cases) {
     SCOPED_TRACE(part);
-    const MeshData mesh = Build(std::string("{detail: 64, ") + part + "}").mesh.Unpacked();
+    const MeshData mesh = Build(std::string("{detail: 64, ") + part + "}").mesh.Unsqueezed().Unpacked();
     EXPECT_NEAR(Volume(mesh), volume, volume * 0.02f);
     for (int i = 0; i < mesh.TriangleCount(); ++i) {
       const auto [a, b, c] = Triangle(mesh, i);
@@ -94,7 +94,7 @@ TEST_F(ModelTest, PartsArePlacedAndCopied) {
 }
 
 TEST_F(ModelTest, LongFacesAreCutForTheBendWithoutWaste) {
-  const MeshData road = Build("{plane: [3, 35], at: [0, 0, 17.5], mirror: x}").mesh.Unpacked();
+  const MeshData road = Build("{plane: [3, 35], at: [0, 0, 17.5], mirror: x}").mesh.Unsqueezed().Unpacked();
   EXPECT_EQ(road.TriangleCount(), 2 * 2 * 14);
   for (int i = 0; i < road.TriangleCount(); ++i) {
     Bounds bounds;
@@ -107,7 +107,7 @@ TEST_F(ModelTest, ChanceFollowsTheSeedAndTearsNothing) {
   const auto corners = [](int seed) {
     std::set<std::array<long, 3>> places;
     const std::string rock = "{box: 1, cells: 2, jitter: 0.1, flat: true, scatter: {count: 2, area: 4}, seed: ";
-    for (const PackedVertex& v : Build(rock + std::to_string(seed) + "}").mesh.vertices) {
+    for (const PackedVertex& v : Build(rock + std::to_string(seed) + "}").mesh.Unsqueezed().vertices) {
       places.insert(
           {std::lround(v.position.x * 1e3f), std::lround(v.position.y * 1e3f), std::lround(v.position.z * 1e3f)});
     }
@@ -120,13 +120,13 @@ TEST_F(ModelTest, ChanceFollowsTheSeedAndTearsNothing) {
 
 TEST_F(ModelTest, ColoursAreInheritedSwappedAndTakenInTurn) {
   // A model keeps its colours in bytes.
-  const auto first = [](const char* yaml) { return Build(yaml).mesh.vertices.front().color; };
+  const auto first = [](const char* yaml) { return Build(yaml).mesh.Unsqueezed().vertices.front().color; };
   EXPECT_EQ(first("{color: blue, parts: [{box: 1}]}"), glm::u8vec4(0, 0, 255, 255));
   EXPECT_EQ(first("{use: kit/lawn}"), glm::u8vec4(0, 128, 0, 255));
   EXPECT_EQ(first("{use: kit/lawn, swap: {green: blue}}"), glm::u8vec4(0, 0, 128, 255));
   for (const char* yaml :
        {"{box: 1, at: [[0, -1, 0], [0, 1, 0]], color: [red, blue]}", "{box: 1, gradient: [red, blue]}"}) {
-    for (const PackedVertex& vertex : Build(yaml).mesh.vertices) {
+    for (const PackedVertex& vertex : Build(yaml).mesh.Unsqueezed().vertices) {
       EXPECT_EQ(vertex.color.b, vertex.position.y > 0 ? 255 : 0) << yaml;
     }
   }
