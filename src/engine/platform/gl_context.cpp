@@ -46,7 +46,8 @@ GlContext::GlContext(const std::string& title, int width, int height, Mode mode)
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  // The scene is drawn into a target of its own, with its own depth; the window only shows the finished picture.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
   window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 WindowFlags(mode)));
