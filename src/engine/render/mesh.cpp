@@ -26,7 +26,13 @@ PackedMesh Merge(const std::vector<Mesh::Part>& parts) {
   }
   merged.vertices.reserve(vertexCount);
   merged.indices.reserve(indexCount);
-  for (const Mesh::Part& part : parts) merged.Append(part.model->mesh.Unsqueezed(), part.transform, part.tint);
+  // A model that several parts show is unsqueezed once.
+  std::unordered_map<const Model*, PackedMesh> unsqueezed;
+  for (const Mesh::Part& part : parts) {
+    const auto [found, isNew] = unsqueezed.try_emplace(part.model.Pointer());
+    if (isNew) found->second = part.model->mesh.Unsqueezed();
+    merged.Append(found->second, part.transform, part.tint);
+  }
   return merged;
 }
 

@@ -41,7 +41,8 @@ void Portrait::AddPrefab(const Node& name) {
 }
 
 View Portrait::MakeView() const {
-  View view(eye ? *eye : FittingEye(Points(), rotation, lens, aspect), rotation, {lens.fieldOfView / zoom}, aspect);
+  if (!eye) eye = FittingEye(Points(), rotation, lens, aspect);
+  View view(*eye, rotation, {lens.fieldOfView / zoom}, aspect);
   if (sky) {
     view.lighting = sky->lighting;
     view.fog = {sky->horizon, kFogStart, kFogEnd};

@@ -39,7 +39,8 @@ class Portrait {
   float zoom = 1;
   Lens lens;
   Quat rotation = kNoRotation;
-  std::optional<Vec3> eye;
+  /// As written, or fitted to the pieces when the first view is made, as reading their corners means unsqueezing them.
+  mutable std::optional<Vec3> eye;
 };
 
 }  // namespace engine

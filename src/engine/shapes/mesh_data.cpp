@@ -1,5 +1,6 @@
 #include "engine/shapes/mesh_data.h"
 
+#include <cmath>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -48,12 +49,13 @@ glm::vec<N, float> FromBytes(const glm::vec<N, std::uint8_t>& bytes) {
   return glm::vec<N, float>(bytes) / 255.f;
 }
 
-/// Below 0 for a negative number, else 1, so that a normal on an edge of the octahedron folds one way.
+/// -1 for a negative number, else 1, so that a normal on an edge of the octahedron folds one way.
 Vec2 SignOf(const Vec2& values) { return {values.x < 0 ? -1.f : 1.f, values.y < 0 ? -1.f : 1.f}; }
 
 glm::vec<2, std::int16_t> PackNormal(const Vec3& normal) {
   const float sum = glm::abs(normal.x) + glm::abs(normal.y) + glm::abs(normal.z);
-  if (sum == 0) return {0, 0};
+  // Where there is no direction to keep, up, as a vertex starts.
+  if (!(sum > 0) || std::isinf(sum)) return {0, static_cast<std::int16_t>(PackedVertex::kNormalScale)};
   Vec2 folded = Vec2(normal) / sum;
   if (normal.z < 0) folded = (1.f - glm::abs(Vec2(folded.y, folded.x))) * SignOf(folded);
   return glm::vec<2, std::int16_t>(glm::round(folded * PackedVertex::kNormalScale));

@@ -38,16 +38,23 @@ SqueezedMesh::SqueezedMesh(const PackedMesh& mesh)
       indexCount(static_cast<std::uint32_t>(mesh.indices.size())) {
   const std::span<const std::byte> corners = BytesOf(mesh.vertices);
   const std::span<const std::byte> indices = BytesOf(mesh.indices);
-  std::vector<std::byte> raw(corners.begin(), corners.end());
-  raw.insert(raw.end(), indices.begin(), indices.end());
-  if (raw.size() < kLeastToSqueeze) {
-    bytes = std::move(raw);
+  if (corners.size() + indices.size() < kLeastToSqueeze) {
+    bytes.reserve(corners.size() + indices.size());
+    bytes.insert(bytes.end(), corners.begin(), corners.end());
+    bytes.insert(bytes.end(), indices.begin(), indices.end());
+    split = corners.size();
     return;
   }
-  bytes.resize(ZSTD_compressBound(raw.size()));
-  const std::size_t size = ZSTD_compressCCtx(&Squeezer(), bytes.data(), bytes.size(), raw.data(), raw.size(), kLevel);
-  if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
-  bytes.resize(size);
+  // The corners and the indices go in frames of their own, so that each comes out straight into its vector.
+  bytes.resize(ZSTD_compressBound(corners.size()) + ZSTD_compressBound(indices.size()));
+  const auto squeeze = [&](std::size_t at, std::span<const std::byte> from) {
+    const std::size_t size =
+        ZSTD_compressCCtx(&Squeezer(), bytes.data() + at, bytes.size() - at, from.data(), from.size(), kLevel);
+    if (ZSTD_isError(size)) throw std::runtime_error(ZSTD_getErrorName(size));
+    return at + size;
+  };
+  split = squeeze(0, corners);
+  bytes.resize(squeeze(split, indices));
   bytes.shrink_to_fit();
   squeezed = true;
 }
@@ -56,17 +63,16 @@ PackedMesh SqueezedMesh::Unsqueezed() const {
   PackedMesh mesh;
   mesh.vertices.resize(vertexCount);
   mesh.indices.resize(indexCount);
-  const std::size_t cornerBytes = vertexCount * sizeof(PackedVertex);
-  std::vector<std::byte> raw;
-  const std::byte* from = bytes.data();
-  if (squeezed) {
-    raw.resize(cornerBytes + indexCount * sizeof(std::uint32_t));
-    const std::size_t size = ZSTD_decompressDCtx(&Unsqueezer(), raw.data(), raw.size(), bytes.data(), bytes.size());
-    if (size != raw.size()) throw std::logic_error("a model's triangles came out damaged");
-    from = raw.data();
-  }
-  std::memcpy(mesh.vertices.data(), from, cornerBytes);
-  std::memcpy(mesh.indices.data(), from + cornerBytes, indexCount * sizeof(std::uint32_t));
+  const auto fill = [&](std::span<std::byte> to, std::span<const std::byte> from) {
+    if (to.empty()) return;
+    if (!squeezed) {
+      std::memcpy(to.data(), from.data(), to.size());
+    } else if (ZSTD_decompressDCtx(&Unsqueezer(), to.data(), to.size(), from.data(), from.size()) != to.size()) {
+      throw std::logic_error("a model's triangles came out damaged");
+    }
+  };
+  fill(std::as_writable_bytes(std::span(mesh.vertices)), std::span(bytes).first(split));
+  fill(std::as_writable_bytes(std::span(mesh.indices)), std::span(bytes).subspan(split));
   return mesh;
 }
 

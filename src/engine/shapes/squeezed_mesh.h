@@ -9,7 +9,8 @@
 namespace engine {
 
 /// A PackedMesh squeezed to about a third of its room, as a model keeps it between the few times that it is read: when
-/// a mesh is merged of it, a portrait framed or a prop split. A small one is kept as it is.
+/// a mesh is merged of it, a portrait framed, a prop split, a coin layout merged or a sky's backdrop sorted. A small
+/// one is kept as it is.
 class SqueezedMesh {
  public:
   SqueezedMesh() = default;
@@ -24,6 +25,8 @@ class SqueezedMesh {
 
  private:
   std::vector<std::byte> bytes;
+  /// Where the indices begin in `bytes`.
+  std::size_t split = 0;
   bool squeezed = false;
   std::uint32_t vertexCount = 0;
   std::uint32_t indexCount = 0;

@@ -1,5 +1,6 @@
 #include "world/coins/coin_makers.h"
 
+#include <unordered_map>
 #include <utility>
 
 #include "engine/render/mesh.h"
@@ -50,7 +51,13 @@ Asset<Model> Merged(const std::vector<Piece>& pieces) {
     if (known == pieces) return model;
   }
   PackedMesh merged;
-  for (const Piece& piece : pieces) merged.Append(piece.model->mesh.Unsqueezed(), piece.place);
+  // Most layouts repeat one coin, which is unsqueezed once.
+  std::unordered_map<const Model*, PackedMesh> unsqueezed;
+  for (const Piece& piece : pieces) {
+    const auto [found, isNew] = unsqueezed.try_emplace(piece.model.Pointer());
+    if (isNew) found->second = piece.model->mesh.Unsqueezed();
+    merged.Append(found->second, piece.place);
+  }
   return made.emplace_back(pieces, AsModel(std::move(merged))).second;
 }
 

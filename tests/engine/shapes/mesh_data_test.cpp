@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -34,6 +35,12 @@ TEST(PackedVertexTest, KeepsNormalsTrueInEveryDirection) {
   for (const Vec3& axis :
        {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, -1, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
     EXPECT_EQ(PackedVertex({.normal = axis}).Normal(), axis);
+  }
+  // Where there is no direction, up.
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  for (const Vec3& nothing : {Vec3(0), Vec3(kNan, 0, 0), Vec3(0, kInfinity, -kInfinity)}) {
+    EXPECT_EQ(PackedVertex({.normal = nothing}).Normal(), Vec3(0, 1, 0));
   }
   for (const float x : {-0.9f, -0.3f, 0.f, 0.02f, 0.7f}) {
     for (const float y : {-0.8f, 0.f, 0.001f, 0.5f}) {
