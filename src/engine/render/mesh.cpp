@@ -111,7 +111,6 @@ std::shared_ptr<Mesh> Mesh::Shared(std::vector<Part> parts) {
     if (std::shared_ptr<Mesh> mesh = candidate.lock(); mesh->parts == parts) return mesh;
   }
   auto mesh = std::make_shared<Mesh>(std::move(parts));
-  mesh->keepsParts = true;
   // A part with a far form stays whole in the band of its middle, in both forms, so that it never shows in parts of
   // each. The others are the same in both, and their triangles go by where each lies.
   std::vector<Part> farParts = mesh->parts;
@@ -128,7 +127,6 @@ std::shared_ptr<Mesh> Mesh::Shared(std::vector<Part> parts) {
   if (hasFar) {
     mesh->far = std::make_shared<Mesh>(std::move(farParts));
     mesh->far->banding = mesh->banding;
-    mesh->far->keepsParts = true;
   } else {
     mesh->banding.partBands.clear();
   }
@@ -193,8 +191,6 @@ void Mesh::Upload() {
   gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, color));
   gl::Attribute(3, 2, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, glowAndGloss));
   gl::Attribute(4, 2, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, uv));
-  // The graphics hold the triangles now, and nobody looks for this mesh by its parts.
-  if (!keepsParts) parts = {};
 }
 
 Asset<Model> AsModel(const MeshData& mesh) { return AsModel(PackedMesh(mesh)); }

@@ -67,11 +67,9 @@ class Mesh {
  private:
   void Upload();
 
+  /// Kept, as a new graphics context uploads the mesh again from them, and a shared mesh is found by them.
   std::vector<Part> parts;
   Order order;
-  /// Shared meshes keep their parts, by which they are found, and so do their far forms, which a new graphics context
-  /// uploads again from them.
-  bool keepsParts = false;
   std::vector<Slice> slices;
   /// How the triangles are sorted into bands along z; a far form has that of its near form.
   struct Banding {

@@ -316,6 +316,20 @@ TEST_F(RendererTest, ABackdropIsUploadedByTheNextFrameThoughItsSkyHasNotShown) {
   EXPECT_TRUE(evening.backdrop->mesh->IsUploaded());
 }
 
+TEST(MeshTest, ABackdropIsUploadedWholeAgainForANewContext) {
+  const Sky evening(Node::Parse(R"({top: "#203060", horizon: "#FFC080", backdrop: {sphere: 7, detail: 8}})"));
+  const auto triangles = [&] { return evening.backdrop->mesh->Slices().front().indexCount / 3; };
+  OffscreenContext context;
+  int first = 0;
+  {
+    const gl::Session session;
+    first = triangles();
+  }
+  const gl::Session next;
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(triangles(), first);
+}
+
 TEST_F(RendererTest, ABackdropAllTheWayRoundFillsThePictureWhicheverWayTheCameraLooks) {
   // Tall red walls that overlap stand all the way round, whatever shows of them.
   Load(R"(
