@@ -123,12 +123,13 @@ std::shared_ptr<const Texture> Picture::SurfaceTexture() {
 
 void Picture::LetGoOfUnshown(PixelSize screen) {
   ++framesDrawnAhead;
-  // No picture is made taller than kTallest, however tall the screen.
-  const int tall = std::min(screen.y, kTallest);
+  // No picture is made taller than kTallest, however tall the screen, and so the bar is no higher either way.
+  const PixelSize large = glm::min(screen, PixelSize(kTallest));
   for (Picture* picture : pictures) {
-    std::erase_if(picture->textures, [tall](const auto& entry) {
+    std::erase_if(picture->textures, [large](const auto& entry) {
       const KeptTexture& kept = entry.second;
-      return kept.shownIn && kept.texture.Size().y >= tall && framesDrawnAhead - *kept.shownIn > kUnshownFrames;
+      const bool isLarge = kept.texture.Size().y >= large.y || kept.texture.Size().x >= large.x;
+      return kept.shownIn && isLarge && framesDrawnAhead - *kept.shownIn > kUnshownFrames;
     });
   }
 }

@@ -39,9 +39,9 @@ class Picture {
   void Prefetch(int pixelHeight);
   /// For a material. Null for a portrait.
   std::shared_ptr<const Texture> SurfaceTexture();
-  /// Lets go of the textures as tall as the screen or taller, once they have not been drawn for some seconds, such as
-  /// that of the splash's rays; they are made again if they are shown again. Those made ahead stay until they are
-  /// shown. Once a frame drawn ahead, before it draws.
+  /// Lets go of the textures as tall or as wide as the screen, once they have not been drawn for some seconds, such as
+  /// those of the splash's rays and hills; they are made again if they are shown again. Those made ahead stay until
+  /// they are shown. Once a frame drawn ahead, before it draws.
   static void LetGoOfUnshown(PixelSize screen);
 
  private:

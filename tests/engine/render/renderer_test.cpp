@@ -452,13 +452,15 @@ TEST(PictureTest, ADrawingLetsGoOfItsPixelsOnceUploadedAndIsDrawnAgainForANewCon
   EXPECT_EQ(picture.TextureAt(4).Pixels().pixels.size(), 16u * 8) << "the upload went with the first context";
 }
 
-TEST(PictureTest, ADrawingAsTallAsTheScreenGoesOnceUnshownForFiveSecondsAndIsDrawnAgainWhenShown) {
+TEST(PictureTest, ADrawingAsTallOrAsWideAsTheScreenGoesOnceUnshownForFiveSecondsAndIsDrawnAgainWhenShown) {
   constexpr PixelSize kScreen{400, 300};
   const std::string square =
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)";
   Picture unshown(square, 1);
   Picture shown(square, 1);
   Picture small(square, 1);
+  Picture wide(R"(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="4"><rect width="12" height="4"/></svg>)",
+               3);
   OffscreenContext context;
   const gl::Session session;
   const auto uploaded = [](const Texture& texture) {
@@ -468,13 +470,15 @@ TEST(PictureTest, ADrawingAsTallAsTheScreenGoesOnceUnshownForFiveSecondsAndIsDra
   ASSERT_TRUE(uploaded(unshown.TextureAt(600)));
   ASSERT_TRUE(uploaded(shown.TextureAt(600)));
   ASSERT_TRUE(uploaded(small.TextureAt(200)));
+  ASSERT_TRUE(uploaded(wide.TextureAt(200)));
   for (int frame = 0; frame < 300; ++frame) {
     Picture::LetGoOfUnshown(kScreen);
     if (frame % 200 == 0) shown.TextureAt(600);
   }
   EXPECT_FALSE(unshown.TextureAt(600).Pixels().pixels.empty()) << "drawn again";
   EXPECT_TRUE(shown.TextureAt(600).Pixels().pixels.empty()) << "kept while shown";
-  EXPECT_TRUE(small.TextureAt(200).Pixels().pixels.empty()) << "one less tall than the screen is kept";
+  EXPECT_TRUE(small.TextureAt(200).Pixels().pixels.empty()) << "one less tall and less wide than the screen is kept";
+  EXPECT_FALSE(wide.TextureAt(200).Pixels().pixels.empty()) << "one as wide as the screen drawn again";
 
   // No picture is made taller than 2048 pixels, however tall the screen.
   Picture tallest(
