@@ -123,8 +123,8 @@ std::shared_ptr<const Texture> Picture::SurfaceTexture() {
 
 void Picture::LetGoOfUnshown(PixelSize screen) {
   ++framesDrawnAhead;
-  // No picture is made taller than kTallest, however tall the screen, and so the bar is no higher either way.
-  const PixelSize large = glm::min(screen, PixelSize(kTallest));
+  // No picture is made taller than kTallest, however tall the screen; a wide one can be wider.
+  const PixelSize large(screen.x, std::min(screen.y, kTallest));
   for (Picture* picture : pictures) {
     std::erase_if(picture->textures, [large](const auto& entry) {
       const KeptTexture& kept = entry.second;

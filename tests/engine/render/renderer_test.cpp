@@ -484,8 +484,14 @@ TEST(PictureTest, ADrawingAsTallOrAsWideAsTheScreenGoesOnceUnshownForFiveSeconds
   Picture tallest(
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="100"><rect width="1" height="100"/></svg>)", 0.01f);
   ASSERT_TRUE(uploaded(tallest.TextureAt(5000)));
+  // A wide picture may be wider than that, and is kept while narrower than the screen.
+  Picture wider(R"(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="4"><rect width="12" height="4"/></svg>)",
+                3);
+  ASSERT_TRUE(uploaded(wider.TextureAt(700)));
   for (int frame = 0; frame < 300; ++frame) Picture::LetGoOfUnshown({8000, 5000});
   EXPECT_FALSE(tallest.TextureAt(5000).Pixels().pixels.empty()) << "the tallest drawn again";
+  EXPECT_TRUE(wider.TextureAt(700).Pixels().pixels.empty())
+      << "one wider than 2048 pixels but narrower than the screen kept";
 }
 
 }  // namespace
