@@ -195,7 +195,7 @@ void Mesh::Upload() {
 
 Asset<Model> AsModel(const MeshData& mesh) { return AsModel(PackedMesh(mesh)); }
 
-Asset<Model> AsModel(PackedMesh mesh) {
+Asset<Model> AsModel(const PackedMesh& mesh) {
   const Bounds bounds = mesh.ComputeBounds();
   return Asset<Model>(std::make_shared<Model>(Model{SqueezedMesh(mesh), bounds}));
 }

@@ -92,6 +92,6 @@ class Mesh {
 
 /// Triangles made at run time, as a model.
 Asset<Model> AsModel(const MeshData& mesh);
-Asset<Model> AsModel(PackedMesh mesh);
+Asset<Model> AsModel(const PackedMesh& mesh);
 
 }  // namespace engine

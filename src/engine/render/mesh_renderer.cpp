@@ -18,7 +18,7 @@ void MeshRenderer::SetModel(Asset<Model> value) {
   mesh = model ? Mesh::Shared({{model}}) : nullptr;
 }
 
-void MeshRenderer::SetMesh(PackedMesh triangles) { SetModel(AsModel(std::move(triangles))); }
+void MeshRenderer::SetMesh(const PackedMesh& triangles) { SetModel(AsModel(triangles)); }
 
 Bounds MeshRenderer::WorldBounds() const {
   return model ? model->bounds.Transformed(Object().WorldMatrix()) : Bounds();

@@ -16,7 +16,7 @@ class MeshRenderer final : public MeshSource {
   Asset<Model> GetModel() const { return model; }
   void SetModel(Asset<Model> value);
   /// Shows triangles made at run time, for instance several meshes combined with PackedMesh::Append.
-  void SetMesh(PackedMesh triangles);
+  void SetMesh(const PackedMesh& triangles);
 
   /// Empty stands for the plain material.
   Asset<Material> GetMaterial() const { return material; }

@@ -76,7 +76,7 @@ std::shared_ptr<Backdrop> NearToFar(PackedMesh source) {
     }
     range.indexCount = static_cast<int>(sorted.indices.size()) - range.firstIndex;
   }
-  backdrop->mesh = std::make_shared<Mesh>(std::vector<Mesh::Part>{{AsModel(std::move(sorted))}}, Mesh::Order::AsGiven);
+  backdrop->mesh = std::make_shared<Mesh>(std::vector<Mesh::Part>{{AsModel(sorted)}}, Mesh::Order::AsGiven);
   return backdrop;
 }
 

@@ -58,7 +58,7 @@ Asset<Model> Merged(const std::vector<Piece>& pieces) {
     if (isNew) found->second = piece.model->mesh.Unsqueezed();
     merged.Append(found->second, piece.place);
   }
-  return made.emplace_back(pieces, AsModel(std::move(merged))).second;
+  return made.emplace_back(pieces, AsModel(merged)).second;
 }
 
 }  // namespace
