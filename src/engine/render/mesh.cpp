@@ -26,13 +26,8 @@ PackedMesh Merge(const std::vector<Mesh::Part>& parts) {
   }
   merged.vertices.reserve(vertexCount);
   merged.indices.reserve(indexCount);
-  // A model that several parts show is unsqueezed once.
-  std::unordered_map<const Model*, PackedMesh> unsqueezed;
-  for (const Mesh::Part& part : parts) {
-    const auto [found, isNew] = unsqueezed.try_emplace(part.model.Pointer());
-    if (isNew) found->second = part.model->mesh.Unsqueezed();
-    merged.Append(found->second, part.transform, part.tint);
-  }
+  UnsqueezedModels unsqueezed;
+  for (const Mesh::Part& part : parts) merged.Append(unsqueezed.Of(*part.model), part.transform, part.tint);
   return merged;
 }
 

@@ -49,15 +49,19 @@ glm::vec<N, float> FromBytes(const glm::vec<N, std::uint8_t>& bytes) {
   return glm::vec<N, float>(bytes) / 255.f;
 }
 
-/// -1 for a negative number, else 1, so that a normal on an edge of the octahedron folds one way.
-Vec2 SignOf(const Vec2& values) { return {values.x < 0 ? -1.f : 1.f, values.y < 0 ? -1.f : 1.f}; }
+/// Folds the lower half of the octahedron over the edges of the square, or back: folding twice gives what was folded.
+/// A normal on an edge folds one way, as 0 counts as positive.
+Vec2 FoldedOver(const Vec2& folded) {
+  const Vec2 sign(folded.x < 0 ? -1.f : 1.f, folded.y < 0 ? -1.f : 1.f);
+  return (1.f - glm::abs(Vec2(folded.y, folded.x))) * sign;
+}
 
 glm::vec<2, std::int16_t> PackNormal(const Vec3& normal) {
   const float sum = glm::abs(normal.x) + glm::abs(normal.y) + glm::abs(normal.z);
   // Where there is no direction to keep, up, as a vertex starts.
   if (!(sum > 0) || std::isinf(sum)) return {0, static_cast<std::int16_t>(PackedVertex::kNormalScale)};
   Vec2 folded = Vec2(normal) / sum;
-  if (normal.z < 0) folded = (1.f - glm::abs(Vec2(folded.y, folded.x))) * SignOf(folded);
+  if (normal.z < 0) folded = FoldedOver(folded);
   return glm::vec<2, std::int16_t>(glm::round(folded * PackedVertex::kNormalScale));
 }
 
@@ -125,7 +129,7 @@ Vertex PackedVertex::Unpacked() const {
 Vec3 PackedVertex::Normal() const {
   const Vec2 folded = Vec2(normal) / PackedVertex::kNormalScale;
   Vec3 direction(folded, 1.f - glm::abs(folded.x) - glm::abs(folded.y));
-  if (direction.z < 0) direction = Vec3((1.f - glm::abs(Vec2(folded.y, folded.x))) * SignOf(folded), direction.z);
+  if (direction.z < 0) direction = Vec3(FoldedOver(folded), direction.z);
   const float length = glm::length(direction);
   return length > 0 ? direction / length : Vec3(0);
 }

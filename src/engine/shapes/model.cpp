@@ -197,6 +197,12 @@ Model Model::Named(const Node& name) {
 
 Model Model::FromParts(const Node& parts) { return Finished(Builder().Parts(parts, {}), parts); }
 
+const PackedMesh& UnsqueezedModels::Of(const Model& model) {
+  const auto [found, isNew] = meshes.try_emplace(&model);
+  if (isNew) found->second = model.mesh.Unsqueezed();
+  return found->second;
+}
+
 std::vector<std::string> Model::Names() {
   std::vector<std::string> names = Content::EntryNames("models");
   std::erase_if(names, [](const std::string& name) { return name.ends_with("/palette"); });

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/content/asset.h"
@@ -29,6 +30,15 @@ struct Model {
   /// A plainer model that stands in for this one from `farFrom` on, where the detail no longer shows. May be empty.
   Asset<Model> far;
   float farFrom = 0;
+};
+
+/// The triangles of models, each unsqueezed once however often it is asked for: for merging many parts of few models.
+class UnsqueezedModels {
+ public:
+  const PackedMesh& Of(const Model& model);
+
+ private:
+  std::unordered_map<const Model*, PackedMesh> meshes;
 };
 
 }  // namespace engine

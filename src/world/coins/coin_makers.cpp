@@ -1,6 +1,5 @@
 #include "world/coins/coin_makers.h"
 
-#include <unordered_map>
 #include <utility>
 
 #include "engine/render/mesh.h"
@@ -51,13 +50,9 @@ Asset<Model> Merged(const std::vector<Piece>& pieces) {
     if (known == pieces) return model;
   }
   PackedMesh merged;
-  // Most layouts repeat one coin, which is unsqueezed once.
-  std::unordered_map<const Model*, PackedMesh> unsqueezed;
-  for (const Piece& piece : pieces) {
-    const auto [found, isNew] = unsqueezed.try_emplace(piece.model.Pointer());
-    if (isNew) found->second = piece.model->mesh.Unsqueezed();
-    merged.Append(found->second, piece.place);
-  }
+  // Most layouts repeat one coin.
+  UnsqueezedModels unsqueezed;
+  for (const Piece& piece : pieces) merged.Append(unsqueezed.Of(*piece.model), piece.place);
   return made.emplace_back(pieces, AsModel(merged)).second;
 }
 
