@@ -37,6 +37,14 @@ std::optional<std::string> ReadFile(const std::string& fileName) {
   return std::move(bytes).str();
 }
 
+PixelSize WidthAndHeight(float aspect, int height) {
+  return {std::max(1, static_cast<int>(std::lround(height * aspect))), height};
+}
+
+Bitmap PaintSvg(const std::string& svg, float aspect, int height) {
+  return Bitmap::DecodeSvg(svg, height).value_or(Bitmap(WidthAndHeight(aspect, height)));
+}
+
 std::shared_ptr<Picture> FromSvg(std::string svg) {
   constexpr int kProbeHeight = 32;
   const std::optional<Bitmap> natural = Bitmap::DecodeSvg(svg, kProbeHeight);
@@ -118,7 +126,9 @@ void Picture::Prefetch(int pixelHeight) {
 
 std::shared_ptr<const Texture> Picture::SurfaceTexture() {
   if (fixed || portrait) return fixed;
-  return std::make_shared<Texture>(Paint(kSurfaceHeight), Texture::Sampling::Mipmapped);
+  // The material that holds it may outlive the picture.
+  return std::make_shared<Texture>(PaintSvg(svg, aspect, kSurfaceHeight), Texture::Sampling::Mipmapped,
+                                   [svg = svg, aspect = aspect] { return PaintSvg(svg, aspect, kSurfaceHeight); });
 }
 
 void Picture::LetGoOfUnshown(PixelSize screen) {
@@ -143,9 +153,8 @@ Picture::KeptTexture::KeptTexture(Bitmap&& pixels)
     : texture(std::move(pixels), Texture::Sampling::Plain, Texture::Keeping::UploadOnly) {}
 
 Bitmap Picture::Paint(int height) const {
-  const PixelSize size(std::max(1, static_cast<int>(std::lround(height * aspect))), height);
-  if (portrait) return Renderer::Paint(*portrait, size);
-  return Bitmap::DecodeSvg(svg, height).value_or(Bitmap(size));
+  if (portrait) return Renderer::Paint(*portrait, WidthAndHeight(aspect, height));
+  return PaintSvg(svg, aspect, height);
 }
 
 }  // namespace engine

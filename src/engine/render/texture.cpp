@@ -9,6 +9,7 @@ void Texture::Bind(int unit) const {
   gl::BindTexture(unit, texture);
   if (uploaded) return;
 
+  if (bitmap.pixels.empty() && paint) bitmap = paint();
   gl::FillTexture(size, bitmap.pixels.data());
   if (sampling == Sampling::Mipmapped) {
     glGenerateMipmap(GL_TEXTURE_2D);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/bitmap.h"
 #include "engine/render/gl_object.h"
 
@@ -23,12 +25,17 @@ class Texture {
 
   explicit Texture(Bitmap bitmap, Sampling sampling = Sampling::Plain, Keeping keeping = Keeping::Pixels)
       : size(bitmap.size), bitmap(std::move(bitmap)), sampling(sampling), keeping(keeping) {}
+  /// Lets go of the bitmap once it is uploaded, and has `paint` make it again for a new graphics context.
+  Texture(Bitmap bitmap, Sampling sampling, std::function<Bitmap()> paint)
+      : Texture(std::move(bitmap), sampling, Keeping::UploadOnly) {
+    this->paint = std::move(paint);
+  }
 
   /// Empty once uploaded, if the texture does not keep its pixels.
   const Bitmap& Pixels() const { return bitmap; }
   PixelSize Size() const { return size; }
-  /// False once the pixels are let go of and their upload went with an earlier context.
-  bool CanBind() const { return texture.IsMade() || !bitmap.pixels.empty(); }
+  /// False once the pixels are let go of and their upload went with an earlier context, unless it can paint them again.
+  bool CanBind() const { return texture.IsMade() || !bitmap.pixels.empty() || paint; }
   void Bind(int unit = 0) const;
 
  private:
@@ -36,6 +43,7 @@ class Texture {
   mutable Bitmap bitmap;
   Sampling sampling;
   Keeping keeping;
+  std::function<Bitmap()> paint;
   mutable gl::TextureName texture;
 };
 

@@ -452,6 +452,29 @@ TEST(PictureTest, ADrawingLetsGoOfItsPixelsOnceUploadedAndIsDrawnAgainForANewCon
   EXPECT_EQ(picture.TextureAt(4).Pixels().pixels.size(), 16u * 8) << "the upload went with the first context";
 }
 
+TEST(PictureTest, AMaterialsTextureLetsGoOfItsPixelsOnceUploadedAndPaintsThemAgainForANewContext) {
+  const Bitmap square({4, 4}, Bitmap::Pixel(200, 40, 40, 255));
+  int paints = 0;
+  const Texture texture(square, Texture::Sampling::Mipmapped, [&] {
+    ++paints;
+    return square;
+  });
+  // It paints from its own copy of the drawing, as the material that holds it may outlive the picture.
+  const std::shared_ptr<const Texture> surface =
+      Picture(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="4"/></svg>)", 2)
+          .SurfaceTexture();
+  OffscreenContext context;
+  for (const int session : {1, 2}) {
+    const gl::Session current;
+    for (const Texture* each : {&texture, surface.get()}) {
+      ASSERT_TRUE(each->CanBind());
+      each->Bind();
+      EXPECT_TRUE(each->Pixels().pixels.empty()) << "let go of once uploaded";
+    }
+    EXPECT_EQ(paints, session - 1) << "the first upload has its pixels";
+  }
+}
+
 TEST(PictureTest, ADrawingAsTallOrAsWideAsTheScreenGoesOnceUnshownForFiveSecondsAndIsDrawnAgainWhenShown) {
   constexpr PixelSize kScreen{400, 300};
   const std::string square =
