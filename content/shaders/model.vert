@@ -42,16 +42,18 @@ void main() {
   vec3 facing = normalize(turn * (Unfolded(normal) / (scalesSquared + 1e-12)));
   vec4 paint = color * tint;
 
-#ifdef SWAY
-  float lean = max(position.y, 0.0);
-  world.x += sway * lean * sin(time * 1.6 + position.z * 0.7 + position.x * 0.9);
-#endif
-#ifdef WAVES
-  vec2 phase = position.xz * waves.y;
-  float crest = sin(phase.x * 0.8 + phase.y + time * 1.4) * 0.6 + sin(phase.x * 1.7 - phase.y * 2.0 + time * 2.1) * 0.4;
-  world.y += crest * waves.x;
-  paint.rgb += crest * waves.z;
-#endif
+  // The same for every corner of a draw, so these cost next to nothing where they are off, and a program of their own
+  // for each would hold a megabyte.
+  if (sway != 0.0) {
+    float lean = max(position.y, 0.0);
+    world.x += sway * lean * sin(time * 1.6 + position.z * 0.7 + position.x * 0.9);
+  }
+  if (waves.x != 0.0 || waves.z != 0.0) {
+    vec2 phase = position.xz * waves.y;
+    float crest = sin(phase.x * 0.8 + phase.y + time * 1.4) * 0.6 + sin(phase.x * 1.7 - phase.y * 2.0 + time * 2.1) * 0.4;
+    world.y += crest * waves.x;
+    paint.rgb += crest * waves.z;
+  }
 
   vec3 toEye = eye - world;
   float range = length(toEye);

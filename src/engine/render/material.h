@@ -41,7 +41,6 @@ struct Material {
   /// "_MainTex" or "_EmissionMap". Any other name throws.
   void SetTexture(std::string_view name, std::shared_ptr<const Texture> texture);
 
-  bool HasWaves() const { return waves.height != 0 || waves.sparkle != 0; }
   bool IsTextured() const { return mainTexture || emissionMap; }
 
   Color color;

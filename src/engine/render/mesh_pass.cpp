@@ -39,13 +39,11 @@ float DistanceTo(const Bounds& bounds, const Vec3& point) {
 }  // namespace
 
 void MeshPass::Rehearse() {
-  // Lit for each pixel, lit at the corners, swaying and with waves; each also adding.
-  std::array<Material, 8> materials;
+  // Lit for each pixel and lit at the corners; each also adding.
+  std::array<Material, 4> materials;
   for (std::size_t i = 0; i < materials.size(); ++i) {
-    materials[i].perVertex = i % 4 > 0;
-    materials[i].sway = i % 4 == 2 ? 1 : 0;
-    materials[i].waves.sparkle = i % 4 == 3 ? 1 : 0;
-    materials[i].additive = i >= 4;
+    materials[i].perVertex = i % 2 > 0;
+    materials[i].additive = i >= 2;
   }
   Mesh speck({{AsModel({{{{0, 0, 1}}, {{0, 0.1f, 1}}, {{0.1f, 0, 1}}}, {0, 1, 2}})}});
   std::vector<PlacedMesh> specks;
@@ -195,8 +193,8 @@ void MeshPass::Use(const View& view, const Material& material) {
 }
 
 gl::Program& MeshPass::ProgramFor(const Material& material) {
-  constexpr std::array kDefines{"PER_VERTEX", "SWAY", "WAVES", "TEXTURED"};
-  const std::array features{material.perVertex, material.sway != 0, material.HasWaves(), material.IsTextured()};
+  constexpr std::array kDefines{"PER_VERTEX", "TEXTURED"};
+  const std::array features{material.perVertex, material.IsTextured()};
   if (const auto known = programs.find(features); known != programs.end()) return known->second;
 
   std::vector<std::string> defines;

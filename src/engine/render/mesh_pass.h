@@ -62,7 +62,7 @@ class MeshPass {
   std::vector<bool> farBands;
   std::vector<Instance> instances;
   gl::Buffer instanceBuffer;
-  std::map<std::array<bool, 4>, gl::Program> programs;
+  std::map<std::array<bool, 2>, gl::Program> programs;
   Texture white{Bitmap({1, 1}, Bitmap::Pixel(255))};
   Texture black{Bitmap({1, 1})};
 };
