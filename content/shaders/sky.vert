@@ -1,4 +1,5 @@
-// The sky's dome, and with BACKDROP the model in front of it. Only the direction of a vertex counts.
+// The sky's dome, and with `backdrop` the model in front of it. Only the direction of a vertex counts. The two share
+// one program, as a branch that is the same for every corner costs less than a second program holds.
 #include "view.glsl"
 #include "light.glsl"
 #include "normal.glsl"
@@ -15,6 +16,7 @@ uniform float haze;
 // The slope at which the bent ground meets the sky.
 uniform float horizonSlope;
 uniform float radius;
+uniform bool backdrop;
 
 out vec4 shade;
 
@@ -30,13 +32,13 @@ vec3 Gradient(float height) {
 
 void main() {
   vec3 direction = normalize(position);
-#ifdef BACKDROP
-  float mist = mix(1.0, haze, smoothstep(-0.01, 0.09, direction.y)) * (1.0 - glowAndGloss.x);
-  vec3 paint = color.rgb * mix(Diffuse(Unfolded(normal)), vec3(1.0), glowAndGloss.x);
-  shade = vec4(mix(min(paint, 1.0), Gradient(direction.y), mist), 1.0) * color.a;
-#else
-  shade = vec4(Gradient(direction.y), 1.0);
-#endif
+  if (backdrop) {
+    float mist = mix(1.0, haze, smoothstep(-0.01, 0.09, direction.y)) * (1.0 - glowAndGloss.x);
+    vec3 paint = color.rgb * mix(Diffuse(Unfolded(normal)), vec3(1.0), glowAndGloss.x);
+    shade = vec4(mix(min(paint, 1.0), Gradient(direction.y), mist), 1.0) * color.a;
+  } else {
+    shade = vec4(Gradient(direction.y), 1.0);
+  }
   direction.y += horizonSlope * direction.z * direction.z;
   gl_Position = viewProjection * vec4(eye + direction * radius, 1.0);
 }

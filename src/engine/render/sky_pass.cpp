@@ -35,14 +35,15 @@ void SkyPass::Draw(const View& view, const Sky& sky) {
   glDepthMask(GL_FALSE);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
-  if (sky.backdrop) DrawLayer(view, sky, backdropProgram, *sky.backdrop->mesh, sky.backdrop->SeenFrom(view));
+  if (sky.backdrop) DrawLayer(view, sky, true, *sky.backdrop->mesh, sky.backdrop->SeenFrom(view));
   const Mesh::Slice& whole = dome.Slices().front();
-  DrawLayer(view, sky, domeProgram, dome, {whole.firstIndex, whole.indexCount});
+  DrawLayer(view, sky, false, dome, {whole.firstIndex, whole.indexCount});
 }
 
-void SkyPass::DrawLayer(const View& view, const Sky& sky, gl::Program& program, Mesh& mesh, Backdrop::Range range) {
+void SkyPass::DrawLayer(const View& view, const Sky& sky, bool isBackdrop, Mesh& mesh, Backdrop::Range range) {
   program.Use();
   view.ApplyTo(program);
+  program.Set("backdrop", isBackdrop ? 1 : 0);
   program.Set("topColor", Rgb(sky.top));
   program.Set("horizonColor", Rgb(sky.horizon));
   program.Set("bottomColor", Rgb(sky.bottom));

@@ -16,11 +16,10 @@ class SkyPass {
   void Draw(const View& view, const Sky& sky);
 
  private:
-  void DrawLayer(const View& view, const Sky& sky, gl::Program& program, Mesh& mesh, Backdrop::Range range);
+  void DrawLayer(const View& view, const Sky& sky, bool isBackdrop, Mesh& mesh, Backdrop::Range range);
 
   Mesh dome;
-  gl::Program domeProgram{"sky"};
-  gl::Program backdropProgram{"sky", {"BACKDROP"}};
+  gl::Program program{"sky"};
 };
 
 }  // namespace engine
