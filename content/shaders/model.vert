@@ -13,6 +13,9 @@ layout(location = 6) in vec4 placeY;
 layout(location = 7) in vec4 placeZ;
 layout(location = 8) in vec4 tint;
 
+// The grid that the corners' positions are counted in.
+uniform vec3 gridOrigin;
+uniform vec3 gridStep;
 uniform float time;
 uniform float glow;
 uniform float sway;
@@ -35,7 +38,8 @@ out vec2 texturePoint;
 #endif
 
 void main() {
-  vec4 local = vec4(position, 1.0);
+  vec3 point = gridOrigin + position * gridStep;
+  vec4 local = vec4(point, 1.0);
   vec3 world = vec3(dot(placeX, local), dot(placeY, local), dot(placeZ, local));
   mat3 turn = transpose(mat3(placeX.xyz, placeY.xyz, placeZ.xyz));
   vec3 scalesSquared = vec3(dot(turn[0], turn[0]), dot(turn[1], turn[1]), dot(turn[2], turn[2]));
@@ -45,11 +49,11 @@ void main() {
   // The same for every corner of a draw, so these cost next to nothing where they are off, and a program of their own
   // for each would hold a megabyte.
   if (sway != 0.0) {
-    float lean = max(position.y, 0.0);
-    world.x += sway * lean * sin(time * 1.6 + position.z * 0.7 + position.x * 0.9);
+    float lean = max(point.y, 0.0);
+    world.x += sway * lean * sin(time * 1.6 + point.z * 0.7 + point.x * 0.9);
   }
   if (waves.x != 0.0 || waves.z != 0.0) {
-    vec2 phase = position.xz * waves.y;
+    vec2 phase = point.xz * waves.y;
     float crest = sin(phase.x * 0.8 + phase.y + time * 1.4) * 0.6 + sin(phase.x * 1.7 - phase.y * 2.0 + time * 2.1) * 0.4;
     world.y += crest * waves.x;
     paint.rgb += crest * waves.z;

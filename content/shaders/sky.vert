@@ -17,6 +17,9 @@ uniform float haze;
 uniform float horizonSlope;
 uniform float radius;
 uniform bool backdrop;
+// The grid that the corners' positions are counted in.
+uniform vec3 gridOrigin;
+uniform vec3 gridStep;
 
 out vec4 shade;
 
@@ -31,7 +34,7 @@ vec3 Gradient(float height) {
 }
 
 void main() {
-  vec3 direction = normalize(position);
+  vec3 direction = normalize(gridOrigin + position * gridStep);
   if (backdrop) {
     float mist = mix(1.0, haze, smoothstep(-0.01, 0.09, direction.y)) * (1.0 - glowAndGloss.x);
     vec3 paint = color.rgb * mix(Diffuse(Unfolded(normal)), vec3(1.0), glowAndGloss.x);

@@ -97,9 +97,9 @@ void Program::Set(const char* uniform, const Mat4& value) {
   glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
 
-void Attribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset) {
+void Attribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset, bool normalized) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+  glVertexAttribPointer(location, components, type, type != GL_FLOAT && normalized, static_cast<GLsizei>(stride),
                         BufferOffset(offset));
 }
 

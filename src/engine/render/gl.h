@@ -42,8 +42,10 @@ class Program {
   std::vector<std::pair<const char*, GLint>> locations;
 };
 
-/// Feeds a shader input from the bound array buffer. Integer types are read as fractions.
-void Attribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset);
+/// Feeds a shader input from the bound array buffer. Integer types are read as fractions of their range, or as they are
+/// when not `normalized`.
+void Attribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset,
+               bool normalized = true);
 
 /// Binds the buffer and replaces what it holds.
 template <typename T>

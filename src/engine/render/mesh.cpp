@@ -13,6 +13,30 @@ namespace engine {
 namespace {
 
 constexpr float kSliceLength = 5;
+/// Fewer than the 65,535 steps of a 16-bit number, so that rounding the grid's middle to a step keeps each corner in.
+constexpr float kStepsAcross = 65532;
+/// The finest step; a mesh that is flat along an axis gets this one for it.
+constexpr float kFinestStep = 1.f / (1 << 20);
+
+/// A corner as the graphics read it: 20 bytes where PackedVertex has 24. The rest stays aligned to four bytes.
+struct UploadedCorner {
+  glm::i16vec3 position;
+  std::int16_t unused = 0;
+  glm::vec<2, std::int16_t> normal;
+  glm::u8vec4 color;
+  glm::u8vec2 glowAndGloss;
+  glm::u8vec2 uv;
+};
+static_assert(sizeof(UploadedCorner) == 20);
+
+std::vector<UploadedCorner> OnGrid(const std::vector<PackedVertex>& vertices, const Mesh::Grid& grid) {
+  std::vector<UploadedCorner> corners;
+  corners.reserve(vertices.size());
+  for (const PackedVertex& vertex : vertices) {
+    corners.push_back({grid.StepsTo(vertex.position), 0, vertex.normal, vertex.color, vertex.glowAndGloss, vertex.uv});
+  }
+  return corners;
+}
 
 std::vector<std::weak_ptr<Mesh>> askedForUpload;
 
@@ -94,6 +118,22 @@ void SortCornersByUse(PackedMesh& mesh) {
 
 }  // namespace
 
+Mesh::Grid Mesh::Grid::Around(const Bounds& bounds) {
+  Grid grid;
+  if (bounds.IsEmpty()) return grid;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float extent = bounds.max[axis] - bounds.min[axis];
+    grid.step[axis] = std::max(kFinestStep, std::exp2(std::ceil(std::log2(extent / kStepsAcross))));
+    grid.origin[axis] = std::round((bounds.min[axis] + bounds.max[axis]) / 2 / grid.step[axis]) * grid.step[axis];
+  }
+  return grid;
+}
+
+glm::i16vec3 Mesh::Grid::StepsTo(const Vec3& point) const {
+  constexpr float kLast = std::numeric_limits<std::int16_t>::max();
+  return glm::i16vec3(glm::clamp(glm::round((point - origin) / step), -kLast, kLast));
+}
+
 Mesh::Mesh(std::vector<Part> parts, Order order) : parts(std::move(parts)), order(order) {
   banding.along = ExtentAlongZ(this->parts);
 }
@@ -149,7 +189,11 @@ const std::vector<Mesh::Slice>& Mesh::Slices() {
   return slices;
 }
 
-void Mesh::Bind() { glBindVertexArray(vertexArray.Name()); }
+void Mesh::Bind(gl::Program& program) {
+  glBindVertexArray(vertexArray.Name());
+  program.Set("gridOrigin", grid.origin);
+  program.Set("gridStep", grid.step);
+}
 
 void Mesh::Upload() {
   PackedMesh merged = Merge(parts);
@@ -170,7 +214,7 @@ void Mesh::Upload() {
     bandBounds[slice.band].Include(slice.bounds);
   }
 
-  Bind();
+  glBindVertexArray(vertexArray.Name());
   // Most meshes have few enough corners for indices of half the room.
   if (merged.vertices.size() <= std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1) {
     const std::vector<std::uint16_t> shortIndices(merged.indices.begin(), merged.indices.end());
@@ -180,12 +224,13 @@ void Mesh::Upload() {
     gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, merged.indices, GL_STATIC_DRAW);
     indexType = GL_UNSIGNED_INT;
   }
-  gl::Fill(GL_ARRAY_BUFFER, vertexBuffer, merged.vertices, GL_STATIC_DRAW);
-  gl::Attribute(0, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
-  gl::Attribute(1, 2, GL_SHORT, sizeof(PackedVertex), offsetof(PackedVertex, normal));
-  gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, color));
-  gl::Attribute(3, 2, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, glowAndGloss));
-  gl::Attribute(4, 2, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, uv));
+  grid = Grid::Around(merged.ComputeBounds());
+  gl::Fill(GL_ARRAY_BUFFER, vertexBuffer, OnGrid(merged.vertices, grid), GL_STATIC_DRAW);
+  gl::Attribute(0, 3, GL_SHORT, sizeof(UploadedCorner), offsetof(UploadedCorner, position), false);
+  gl::Attribute(1, 2, GL_SHORT, sizeof(UploadedCorner), offsetof(UploadedCorner, normal));
+  gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(UploadedCorner), offsetof(UploadedCorner, color));
+  gl::Attribute(3, 2, GL_UNSIGNED_BYTE, sizeof(UploadedCorner), offsetof(UploadedCorner, glowAndGloss));
+  gl::Attribute(4, 2, GL_UNSIGNED_BYTE, sizeof(UploadedCorner), offsetof(UploadedCorner, uv));
 }
 
 Asset<Model> AsModel(const MeshData& mesh) { return AsModel(PackedMesh(mesh)); }

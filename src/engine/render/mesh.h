@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/content/asset.h"
-#include "engine/render/gl_object.h"
+#include "engine/render/gl.h"
 #include "engine/shapes/model.h"
 
 namespace engine {
@@ -34,6 +34,22 @@ class Mesh {
   /// The shader inputs that a mesh feeds; those of its instances follow.
   static constexpr unsigned kAttributeCount = 5;
 
+  /// A corner's position is uploaded as whole steps of this grid, three 16-bit numbers in place of three floats; the
+  /// shaders turn them back with `gridOrigin + position * gridStep`.
+  struct Grid {
+    /// Its steps are powers of two and its origin a whole number of them, so that a corner on a round number, as
+    /// where one block of the road meets the next, stays exactly on it. Along the 35 of a block they are under a
+    /// millimetre.
+    static Grid Around(const Bounds& bounds);
+
+    /// The nearest whole steps from the origin.
+    glm::i16vec3 StepsTo(const Vec3& point) const;
+    Vec3 PointAt(const glm::i16vec3& steps) const { return origin + Vec3(steps) * step; }
+
+    Vec3 origin{0};
+    Vec3 step{1};
+  };
+
   enum class Order {
     Sliced,
     /// One slice, its triangles in the order of the parts.
@@ -53,8 +69,9 @@ class Mesh {
   const std::vector<Slice>& Slices();
   /// What each band of slices takes up; the slices must have been asked for.
   const std::vector<Bounds>& BandBounds() const { return bandBounds; }
-  /// The slices must have been asked for.
-  void Bind();
+  /// For drawing with `program`, which is in use: binds the corners and gives the program their grid. The slices must
+  /// have been asked for.
+  void Bind(gl::Program& program);
   bool IsUploaded() const { return vertexArray.IsMade(); }
   /// GL_UNSIGNED_SHORT for a mesh of few enough corners, else GL_UNSIGNED_INT; the mesh must have been uploaded.
   unsigned IndexType() const { return indexType; }
@@ -84,6 +101,7 @@ class Mesh {
   bool askedFor = false;
   std::shared_ptr<Mesh> far;
   float farFrom = 0;
+  Grid grid;
   gl::VertexArray vertexArray;
   gl::Buffer vertexBuffer;
   gl::Buffer indexBuffer;

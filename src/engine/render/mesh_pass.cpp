@@ -147,11 +147,12 @@ void MeshPass::DrawRuns(const View& view, const std::vector<Item>& items, bool h
   }
 
   const Material* inUse = nullptr;
+  gl::Program* program = nullptr;
   for (const Run& run : runs) {
     const Item& item = items[run.first];
-    if (std::exchange(inUse, item.material) != item.material) Use(view, *item.material);
+    if (std::exchange(inUse, item.material) != item.material) program = &Use(view, *item.material);
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
-    item.mesh->Bind();
+    item.mesh->Bind(*program);
     for (unsigned column = 0; column < sizeof(Instance) / sizeof(Vec4); ++column) {
       const unsigned location = Mesh::kAttributeCount + column;
       gl::Attribute(location, 4, GL_FLOAT, sizeof(Instance), run.first * sizeof(Instance) + column * sizeof(Vec4));
@@ -162,7 +163,7 @@ void MeshPass::DrawRuns(const View& view, const std::vector<Item>& items, bool h
   }
 }
 
-void MeshPass::Use(const View& view, const Material& material) {
+gl::Program& MeshPass::Use(const View& view, const Material& material) {
   gl::Program& program = ProgramFor(material);
   program.Use();
   view.ApplyTo(program);
@@ -190,6 +191,7 @@ void MeshPass::Use(const View& view, const Material& material) {
   } else {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
+  return program;
 }
 
 gl::Program& MeshPass::ProgramFor(const Material& material) {

@@ -52,7 +52,8 @@ class MeshPass {
   void FindRuns(const std::vector<Item>& items);
   /// With `handsOnEarly`, hands on what was sent once two thirds of the triangles are.
   void DrawRuns(const View& view, const std::vector<Item>& items, bool handsOnEarly = false);
-  void Use(const View& view, const Material& material);
+  /// Returns the program now in use.
+  gl::Program& Use(const View& view, const Material& material);
   gl::Program& ProgramFor(const Material& material);
 
   std::vector<Item> opaque;

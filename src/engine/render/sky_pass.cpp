@@ -53,7 +53,7 @@ void SkyPass::DrawLayer(const View& view, const Sky& sky, bool isBackdrop, Mesh&
   program.Set("radius", 0.8f * std::min(view.fog.DissolveStart(), view.lens.farPlane));
   // Uploads the mesh the first time.
   mesh.Slices();
-  mesh.Bind();
+  mesh.Bind(program);
   gl::DrawElements(mesh.IndexType(), range.firstIndex, range.indexCount);
 }
 

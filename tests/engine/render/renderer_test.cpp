@@ -330,6 +330,32 @@ TEST(MeshTest, ABackdropIsUploadedWholeAgainForANewContext) {
   EXPECT_EQ(triangles(), first);
 }
 
+TEST(MeshTest, ItsGridHoldsEachCornerWithinHalfAStepAndRoundNumbersExactly) {
+  struct Case {
+    Bounds bounds;
+    float coarsestStep;
+    Vec3 round;
+  };
+  const Case cases[] = {
+      {{{-2.9f, 0, 0}, {2.9f, 0, 35}}, 1.f / 1024, {2, 0, 35}},  // a block's paving, flat
+      {{{-65.5f, -2, 0}, {65.5f, 0.2f, 38.2f}}, 1.f / 256, {-65, -2, 35}},
+      {{{-300, -20, -300}, {300, 156.4f, 300}}, 1.f / 64, {-300, 100, 300}},  // a sky's backdrop
+      {{{-0.15f, 0, -0.1f}, {0.15f, 0.3f, 0.1f}}, 1.f / 65536, {0, 0, 0}},
+  };
+  for (const auto& [bounds, coarsestStep, round] : cases) {
+    const Mesh::Grid grid = Mesh::Grid::Around(bounds);
+    for (int axis = 0; axis < 3; ++axis) {
+      int exponent = 0;
+      EXPECT_EQ(std::frexp(grid.step[axis], &exponent), 0.5f) << "a power of two";
+      EXPECT_LE(grid.step[axis], coarsestStep);
+    }
+    for (const Vec3& point : {bounds.min, bounds.max, bounds.Center(), Vec3(bounds.min.x, bounds.max.y, 0.07f)}) {
+      EXPECT_LE(glm::length(grid.PointAt(grid.StepsTo(point)) - point), glm::length(grid.step) / 2) << point.x;
+    }
+    EXPECT_EQ(grid.PointAt(grid.StepsTo(round)), round);
+  }
+}
+
 TEST_F(RendererTest, ABackdropAllTheWayRoundFillsThePictureWhicheverWayTheCameraLooks) {
   // Tall red walls that overlap stand all the way round, whatever shows of them.
   Load(R"(
