@@ -126,9 +126,12 @@ void Picture::Prefetch(int pixelHeight) {
 
 std::shared_ptr<const Texture> Picture::SurfaceTexture() {
   if (fixed || portrait) return fixed;
+  if (std::shared_ptr<const Texture> made = surface.lock()) return made;
   // The material that holds it may outlive the picture.
-  return std::make_shared<Texture>(PaintSvg(svg, aspect, kSurfaceHeight), Texture::Sampling::Mipmapped,
-                                   [svg = svg, aspect = aspect] { return PaintSvg(svg, aspect, kSurfaceHeight); });
+  auto made = std::make_shared<Texture>(PaintSvg(svg, aspect, kSurfaceHeight), Texture::Sampling::Mipmapped,
+                                        [svg = svg, aspect = aspect] { return PaintSvg(svg, aspect, kSurfaceHeight); });
+  surface = made;
+  return made;
 }
 
 void Picture::LetGoOfUnshown(PixelSize screen) {

@@ -37,7 +37,7 @@ class Picture {
   /// Starts making what TextureAt(pixelHeight) will return: a drawing on another thread, so that the pictures of a
   /// frame are drawn side by side; a portrait at once, as it needs the graphics context. Only while drawing.
   void Prefetch(int pixelHeight);
-  /// For a material. Null for a portrait.
+  /// For a material: one for all the materials that show the picture while any lasts. Null for a portrait.
   std::shared_ptr<const Texture> SurfaceTexture();
   /// Lets go of the textures as tall or as wide as the screen, once they have not been drawn for some seconds, such as
   /// those of the splash's rays and hills; they are made again if they are shown again. Those made ahead stay until
@@ -60,6 +60,7 @@ class Picture {
   std::string svg;
   std::shared_ptr<const Portrait> portrait;
   std::shared_ptr<const Texture> fixed;
+  std::weak_ptr<const Texture> surface;
   float aspect = 1;
   std::map<int, KeptTexture> textures;
   /// Last, so that a picture that goes waits for its drawings before the rest of it goes.

@@ -478,17 +478,21 @@ TEST(PictureTest, ADrawingLetsGoOfItsPixelsOnceUploadedAndIsDrawnAgainForANewCon
   EXPECT_EQ(picture.TextureAt(4).Pixels().pixels.size(), 16u * 8) << "the upload went with the first context";
 }
 
-TEST(PictureTest, AMaterialsTextureLetsGoOfItsPixelsOnceUploadedAndPaintsThemAgainForANewContext) {
+TEST(PictureTest, MaterialsShareItsTextureWhichLetsGoOfItsPixelsOnceUploadedAndPaintsThemAgainForANewContext) {
   const Bitmap square({4, 4}, Bitmap::Pixel(200, 40, 40, 255));
   int paints = 0;
   const Texture texture(square, Texture::Sampling::Mipmapped, [&] {
     ++paints;
     return square;
   });
-  // It paints from its own copy of the drawing, as the material that holds it may outlive the picture.
-  const std::shared_ptr<const Texture> surface =
-      Picture(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="4"/></svg>)", 2)
-          .SurfaceTexture();
+  // It paints from its own copy of the drawing, as the materials that share it may outlive the picture.
+  std::shared_ptr<const Texture> surface;
+  {
+    Picture picture(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="4"/></svg>)", 2);
+    surface = picture.SurfaceTexture();
+    EXPECT_EQ(picture.SurfaceTexture(), surface);
+  }
   OffscreenContext context;
   for (const int session : {1, 2}) {
     const gl::Session current;
