@@ -1,9 +1,11 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <span>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -18,24 +20,43 @@ constexpr float kStepsAcross = 65532;
 /// The finest step; a mesh that is flat along an axis gets this one for it.
 constexpr float kFinestStep = 1.f / (1 << 20);
 
-/// A corner as the graphics read it: 20 bytes where PackedVertex has 24. The rest stays aligned to four bytes.
-struct UploadedCorner {
+/// A corner as the graphics read it: 16 bytes where PackedVertex has 24.
+struct PlainCorner {
   glm::i16vec3 position;
-  std::int16_t unused = 0;
+  glm::u8vec2 glowAndGloss;
   glm::vec<2, std::int16_t> normal;
   glm::u8vec4 color;
-  glm::u8vec2 glowAndGloss;
-  glm::u8vec2 uv;
 };
-static_assert(sizeof(UploadedCorner) == 20);
+static_assert(sizeof(PlainCorner) == 16);
 
-std::vector<UploadedCorner> OnGrid(const std::vector<PackedVertex>& vertices, const Mesh::Grid& grid) {
-  std::vector<UploadedCorner> corners;
+/// With the coordinates of a texture, which few meshes have; it stays aligned to four bytes.
+struct TexturedCorner {
+  glm::i16vec3 position;
+  glm::u8vec2 glowAndGloss;
+  glm::vec<2, std::int16_t> normal;
+  glm::u8vec4 color;
+  glm::u8vec2 uv;
+  std::int16_t unused = 0;
+};
+
+/// Into the bound vertex array.
+template <class Corner>
+void UploadCorners(gl::Buffer& buffer, const std::vector<PackedVertex>& vertices, const Mesh::Grid& grid) {
+  constexpr bool kTextured = std::is_same_v<Corner, TexturedCorner>;
+  std::vector<Corner> corners;
   corners.reserve(vertices.size());
   for (const PackedVertex& vertex : vertices) {
-    corners.push_back({grid.StepsTo(vertex.position), 0, vertex.normal, vertex.color, vertex.glowAndGloss, vertex.uv});
+    Corner corner{grid.StepsTo(vertex.position), vertex.glowAndGloss, vertex.normal, vertex.color};
+    if constexpr (kTextured) corner.uv = vertex.uv;
+    corners.push_back(corner);
   }
-  return corners;
+  gl::Fill(GL_ARRAY_BUFFER, buffer, corners, GL_STATIC_DRAW);
+  gl::Attribute(0, 3, GL_SHORT, sizeof(Corner), offsetof(Corner, position), false);
+  gl::Attribute(1, 2, GL_SHORT, sizeof(Corner), offsetof(Corner, normal));
+  gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, color));
+  gl::Attribute(3, 2, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, glowAndGloss));
+  // Without them, the shaders read 0 for both.
+  if constexpr (kTextured) gl::Attribute(4, 2, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, uv));
 }
 
 std::vector<std::weak_ptr<Mesh>> askedForUpload;
@@ -225,12 +246,9 @@ void Mesh::Upload() {
     indexType = GL_UNSIGNED_INT;
   }
   grid = Grid::Around(merged.ComputeBounds());
-  gl::Fill(GL_ARRAY_BUFFER, vertexBuffer, OnGrid(merged.vertices, grid), GL_STATIC_DRAW);
-  gl::Attribute(0, 3, GL_SHORT, sizeof(UploadedCorner), offsetof(UploadedCorner, position), false);
-  gl::Attribute(1, 2, GL_SHORT, sizeof(UploadedCorner), offsetof(UploadedCorner, normal));
-  gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(UploadedCorner), offsetof(UploadedCorner, color));
-  gl::Attribute(3, 2, GL_UNSIGNED_BYTE, sizeof(UploadedCorner), offsetof(UploadedCorner, glowAndGloss));
-  gl::Attribute(4, 2, GL_UNSIGNED_BYTE, sizeof(UploadedCorner), offsetof(UploadedCorner, uv));
+  const bool isTextured =
+      std::ranges::any_of(merged.vertices, [](const PackedVertex& vertex) { return vertex.uv != glm::u8vec2(0); });
+  (isTextured ? UploadCorners<TexturedCorner> : UploadCorners<PlainCorner>)(vertexBuffer, merged.vertices, grid);
 }
 
 Asset<Model> AsModel(const MeshData& mesh) { return AsModel(PackedMesh(mesh)); }
