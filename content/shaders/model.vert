@@ -54,7 +54,8 @@ void main() {
   }
   if (waves.x != 0.0 || waves.z != 0.0) {
     vec2 phase = point.xz * waves.y;
-    float crest = sin(phase.x * 0.8 + phase.y + time * 1.4) * 0.6 + sin(phase.x * 1.7 - phase.y * 2.0 + time * 2.1) * 0.4;
+    float crest = sin(phase.x * 0.8 + phase.y + time * 1.4) * 0.6 +
+                  sin(phase.x * 1.7 - phase.y * 2.0 + time * 2.1) * 0.4;
     world.y += crest * waves.x;
     paint.rgb += crest * waves.z;
   }

@@ -61,7 +61,7 @@ struct WebLibrary {
           globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK) {
         library = found;
       } else {
-        engine::Log::Warning("Nothing can be downloaded: the web library libcurl.so.4 cannot be loaded.");
+        engine::Log::Warning("Nothing can be downloaded: the web library libcurl.so.4 cannot be loaded or started.");
       }
     });
     return library ? &*library : nullptr;

@@ -47,8 +47,8 @@ struct MeshData {
   void Append(const MeshData& other, const Mat4& transform);
 };
 
-/// A vertex as a built model keeps it and the graphics draw it: the position in full, the normal folded onto an
-/// octahedron in two numbers of 16 bits, which stay true however far a part is stretched, and the rest in bytes.
+/// A vertex as a built model keeps it: the position in full, the normal folded onto an octahedron in two numbers of 16
+/// bits, which stay true however far a part is stretched, and the rest in bytes. A mesh uploads it smaller still.
 /// Colours, glow, gloss and texture places are held between 0 and 1.
 struct PackedVertex {
   static constexpr float kNormalScale = 32767;

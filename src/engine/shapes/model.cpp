@@ -23,6 +23,7 @@ constexpr std::string_view kCommonKeys[] = {"color",   "glow",  "gloss",  "flat"
 /// The key of a model's entry that gives its far form: `far: {model: farCoin, from: 14}`, or the same parts with
 /// less detail, `far: {detailScale: 0.5, from: 14}`.
 constexpr std::string_view kFar = "far";
+constexpr std::string_view kTextured = "textured";
 
 const SolidKind kGroup{"parts", {}, nullptr};
 const SolidKind kUse{"use", {"swap"}, nullptr};
@@ -57,11 +58,11 @@ std::string FullName(const Node& written, const std::string& file) {
   return isLocal ? file + '/' + written.Text() : written.Text();
 }
 
-/// The parts of a model's entry, without its far form.
+/// The parts of a model's entry, without its far form and its texturing.
 Node PartsOf(const Node& entry) {
-  if (!entry.IsMap() || !entry[kFar]) return entry;
+  if (!entry.IsMap() || (!entry[kFar] && !entry[kTextured])) return entry;
   std::vector<Node::Entry> parts = entry.Entries();
-  std::erase_if(parts, [](const Node::Entry& each) { return each.key == kFar; });
+  std::erase_if(parts, [](const Node::Entry& each) { return each.key == kFar || each.key == kTextured; });
   return entry.WithEntries(std::move(parts));
 }
 
@@ -149,7 +150,12 @@ class Builder {
 };
 
 /// All faces are cut at the same places, so that what lies on a road stays on it when the road bends.
-Model Finished(MeshData mesh, const Node& place) {
+/// Only a model that is `textured` keeps the coordinates of a texture: the others are smaller without them, and their
+/// corners that differ in nothing else are kept once.
+Model Finished(MeshData mesh, const Node& place, bool textured = true) {
+  if (!textured) {
+    for (Vertex& vertex : mesh.vertices) vertex.uv = Vec2(0);
+  }
   constexpr float kLongestModel = 5000;
   const Bounds bounds = mesh.ComputeBounds();
   if (!(glm::length(bounds.min) + glm::length(bounds.max) < kLongestModel)) {
@@ -171,8 +177,9 @@ std::shared_ptr<Model> Model::Load(const Node& node) {
 }
 
 Model Model::Named(const Node& name) {
-  Model model = Finished(Builder().Named(name, {}), name);
   const Node entry = Content::Entry("models", name);
+  const bool textured = entry.IsMap() && entry[kTextured] && entry[kTextured].As<bool>();
+  Model model = Finished(Builder().Named(name, {}), name, textured);
   const Node far = entry.IsMap() ? entry[kFar] : Node();
   if (!far) return model;
 
@@ -182,9 +189,9 @@ Model Model::Named(const Node& name) {
     if (far["model"]) far.Fail("a far form is either a model or a detail scale");
     const float detailScale = scale.As<float>();
     if (!(detailScale > 0 && detailScale < 1)) scale.Fail("expected a number between 0 and 1");
-    model.far =
-        Asset<Model>(std::make_shared<Model>(Finished(Builder().Named(name, {.detailScale = detailScale}), name)),
-                     name.Text() + " far");
+    model.far = Asset<Model>(
+        std::make_shared<Model>(Finished(Builder().Named(name, {.detailScale = detailScale}), name, textured)),
+        name.Text() + " far");
     return model;
   }
   const Node written = far.Require("model");

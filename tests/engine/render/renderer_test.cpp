@@ -69,6 +69,24 @@ Mirrored:
   EXPECT_NEAR(onScreen.y, 64.5f, 0.5f);
 }
 
+TEST_F(RendererTest, ATexturedMaterialShowsItsTextureWhereTheModelPlacesIt) {
+  Show(R"(Poster: {model: {plane: [2, 2], axis: -z, color: "#FFFFFF", glow: 1}, position: [0, 0, 3]})");
+  Bitmap halves({2, 1});
+  halves.At(0, 0) = Bitmap::Pixel(255, 0, 0, 255);
+  halves.At(1, 0) = Bitmap::Pixel(0, 255, 0, 255);
+  const Ref<MeshRenderer> poster = At("Poster").Get<MeshRenderer>();
+  const auto material = std::make_shared<Material>(Material::OrPlain(poster->GetMaterial().Pointer()));
+  material->SetTexture("_MainTex", std::make_shared<Texture>(halves));
+  poster->SetMaterial(Asset<Material>(material));
+  const Bitmap shot = Shot();
+  const glm::ivec3 left = shot.At(kSize.x / 2 - 15, kSize.y / 2);
+  const glm::ivec3 right = shot.At(kSize.x / 2 + 15, kSize.y / 2);
+  EXPECT_NE(left, right);
+  for (const glm::ivec3 side : {left, right}) {
+    EXPECT_TRUE(side == kRed || side == kGreen) << side.r << " " << side.g << " " << side.b;
+  }
+}
+
 TEST_F(RendererTest, FarThingsDissolveIntoTheSkyBeforeTheyAreCulled) {
   Show(RedBox("Box", 2, {0, 0, 44}));
   EXPECT_GT(Middle().r, 100);
@@ -483,7 +501,7 @@ TEST(PictureTest, MaterialsShareItsTextureWhichLetsGoOfItsPixelsOnceUploadedAndP
   int paints = 0;
   const Texture texture(square, Texture::Sampling::Mipmapped, [&] {
     ++paints;
-    return square;
+    return Bitmap(square);
   });
   // It paints from its own copy of the drawing, as the materials that share it may outlive the picture.
   std::shared_ptr<const Texture> surface;
