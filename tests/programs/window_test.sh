@@ -4,7 +4,7 @@ source "$(dirname "$0")/checks.sh"
 
 # It is about noon for the game, so the day does not turn under the test and bring the daily bonus back.
 TZ=UTC$(($(date -u +%-H) - 12))
-export TZ SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null
+export TZ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 saves=$scratch/saves
 log=$scratch/log
 

@@ -13,10 +13,15 @@ namespace {
 constexpr float kWidestPan = 0.6f;
 
 struct Output {
-  explicit Output(const std::filesystem::path& recording) : device(recording) {}
+  explicit Output(const std::filesystem::path& recording) : device(mixer, recording) {
+    // Only once the device has opened, so that a game without one reads no clips.
+    mixer.HoldClips();
+    device.SetPaused(false);
+  }
 
-  SoundDevice device;
   Mixer mixer;
+  /// Closes before the mixer goes, as the speakers mix from it on their own thread.
+  SoundDevice device;
   bool focused = true;
 };
 

@@ -1,12 +1,14 @@
 #include "engine/audio/mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
 
 constexpr int kLongestHeldSamples = 6 * kSampleRate;
-/// Time enough for the library to glide down to silence; cutting a voice off would click.
+/// Frames for which a faded voice keeps its channel: time enough for it to glide down to silence, as cutting it off
+/// would click.
 constexpr int kFadeFrames = 4;
 
 bool Covers(const Cue& heard, const Cue& other) {
@@ -15,14 +17,14 @@ bool Covers(const Cue& heard, const Cue& other) {
 
 }  // namespace
 
-Mixer::Mixer() {
-  std::vector<std::int16_t> samples;
+void Mixer::HoldClips() {
   for (const auto& [name, file] : AudioClip::Files()) {
     WaveReader reader(file);
     const WaveFormat format = reader.Format();
     if (format.frames * format.channels > kLongestHeldSamples) continue;
-    reader.Read(0, format.frames, samples);
-    buffers[file].Fill(samples, format.channels);
+    SoundBuffer& clip = clips[file];
+    clip.channels = format.channels;
+    reader.Read(0, format.frames, clip.samples);
   }
 }
 
@@ -37,15 +39,13 @@ void Mixer::Play(const Cue& cue) {
   if (starts && !cue.hasEnded) channel = std::ranges::find(channels, false, &Channel::isBusy);
   if (channel == channels.end()) return;
 
-  channel->voice.SetMix(cue.gain, cue.pan);
-  if (!starts) {
-    channel->voice.Feed();
-  } else if (const auto held = buffers.find(cue.clip->File()); held != buffers.end()) {
-    channel->voice.Play(held->second, cue.position, cue.loops);
-  } else {
-    channel->voice.Stream(cue.clip->File(), cue.position, cue.loops);
+  if (starts) Start(*channel, cue);
+  if (channel->stream) channel->stream->Feed(lock);
+  {
+    const std::lock_guard guard(lock);
+    channel->voice.SetMix(cue.gain, cue.pan);
+    if (cue.hasEnded && !channel->voice.IsSounding()) return;
   }
-  if (cue.hasEnded && !channel->voice.IsSounding()) return;
   channel->take = cue.take;
   channel->isBusy = true;
   channel->framesUncued = 0;
@@ -56,11 +56,49 @@ void Mixer::EndFrame() {
   for (Channel& channel : channels) {
     if (!channel.isBusy || channel.framesUncued++ == 0) continue;
     channel.take = 0;
-    channel.voice.SetMix(0, 0);
-    if (channel.framesUncued <= kFadeFrames) continue;
-    channel.voice.Stop();
-    channel.isBusy = false;
+    if (channel.framesUncued <= kFadeFrames) {
+      const std::lock_guard guard(lock);
+      channel.voice.SetMix(0, 0);
+    } else {
+      Stop(channel);
+    }
   }
+}
+
+void Mixer::Mix(std::span<std::int16_t> samples) {
+  while (!samples.empty()) {
+    const std::span<float> mix(block.data(), std::min(samples.size(), block.size()));
+    std::ranges::fill(mix, 0.0f);
+    {
+      const std::lock_guard guard(lock);
+      for (Channel& channel : channels) channel.voice.MixInto(mix);
+    }
+    limiter.Apply(mix, samples.first(mix.size()));
+    samples = samples.subspan(mix.size());
+  }
+}
+
+void Mixer::Start(Channel& channel, const Cue& cue) {
+  const std::int64_t frame = std::llround(cue.position * kSampleRate);
+  if (const auto held = clips.find(cue.clip->File()); held != clips.end()) {
+    const std::lock_guard guard(lock);
+    channel.voice.Play(held->second, frame, cue.loops);
+    return;
+  }
+  channel.stream.emplace(cue.clip->File(), frame, cue.loops);
+  channel.stream->Feed(lock);
+  const std::lock_guard guard(lock);
+  channel.voice.Play(channel.stream->Chunks());
+}
+
+void Mixer::Stop(Channel& channel) {
+  {
+    const std::lock_guard guard(lock);
+    channel.voice.Stop();
+  }
+  // Only once the voice has let go of its chunks.
+  channel.stream.reset();
+  channel.isBusy = false;
 }
 
 }  // namespace engine

@@ -1,8 +1,5 @@
 #include "engine/audio/sound_device.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alext.h>
-
 namespace engine {
 namespace {
 
@@ -10,36 +7,21 @@ constexpr int kChannels = 2;
 
 }  // namespace
 
-SoundDevice::SoundDevice(const std::filesystem::path& recordingFile) {
-  std::vector<ALCint> attributes = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
-  if (recordingFile.empty()) {
-    device.reset(alcOpenDevice(nullptr));
-  } else {
+SoundDevice::SoundDevice(Mixer& mixer, const std::filesystem::path& recordingFile) : mixer(mixer) {
+  if (!recordingFile.empty()) {
     recording.emplace(recordingFile, kChannels);
-    device.reset(alcLoopbackOpenDeviceSOFT(nullptr));
-    attributes.insert(attributes.end(), {ALC_FREQUENCY, kSampleRate});
-    attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT});
-    attributes.insert(attributes.end(), {ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT});
+    return;
   }
-  attributes.push_back(0);
-  if (device) context = alcCreateContext(device.get(), attributes.data());
-  if (!context) throw NoSoundDevice();
-  alcMakeContextCurrent(context);
-}
-
-SoundDevice::~SoundDevice() {
-  alcMakeContextCurrent(nullptr);
-  alcDestroyContext(context);
+  try {
+    speakers.emplace(kSampleRate, [&mixer](std::span<std::int16_t> samples) { mixer.Mix(samples); });
+  } catch (const std::runtime_error&) {
+    throw NoSoundDevice();
+  }
 }
 
 void SoundDevice::SetPaused(bool value) {
   paused = value;
-  if (recording) return;
-  if (paused) {
-    alcDevicePauseSOFT(device.get());
-  } else {
-    alcDeviceResumeSOFT(device.get());
-  }
+  if (speakers) speakers->SetPaused(paused);
 }
 
 void SoundDevice::Record(float seconds) {
@@ -47,8 +29,8 @@ void SoundDevice::Record(float seconds) {
   framesDue += static_cast<double>(seconds) * kSampleRate;
   const auto frames = static_cast<int>(framesDue);
   framesDue -= frames;
-  samples.assign(frames * kChannels, 0);
-  if (!paused && frames > 0) alcRenderSamplesSOFT(device.get(), samples.data(), frames);
+  samples.assign(static_cast<std::size_t>(frames) * kChannels, 0);
+  if (!paused) mixer.Mix(samples);
   recording->Append(samples);
 }
 

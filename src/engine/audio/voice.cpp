@@ -1,95 +1,104 @@
 #include "engine/audio/voice.h"
 
-#include <AL/al.h>
-#include <AL/alext.h>
-
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 namespace engine {
 namespace {
 
-constexpr int kChunkFrames = kSampleRate / 4;
-
-int IntegerOf(ALuint source, ALenum property) {
-  ALint value = 0;
-  alGetSourcei(source, property, &value);
-  return value;
-}
+/// A mono sound is spread over the two channels at constant power, with 2^-3/4 (-4.5 dB) in each when it is in the
+/// middle: the level against music played straight at which the clips' loudness was set.
+constexpr float kMonoLevel = 0.8408964f;
 
 }  // namespace
 
-SoundBuffer::SoundBuffer() { alGenBuffers(1, &name); }
-
-SoundBuffer::~SoundBuffer() { alDeleteBuffers(1, &name); }
-
-void SoundBuffer::Fill(std::span<const std::int16_t> samples, int channels) {
-  alBufferData(name, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(), samples.size_bytes(),
-               kSampleRate);
-}
-
-Voice::Voice() {
-  alGenSources(1, &source);
-  alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-  alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-  // The resamplers are listed from the cheapest to the best, and the cheap ones dull the treble.
-  alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1);
-}
-
-Voice::~Voice() { alDeleteSources(1, &source); }
-
-void Voice::Play(const SoundBuffer& buffer, float position, bool loops) {
+void Voice::Play(const SoundBuffer& held, std::int64_t start, bool loops) {
   Stop();
-  alSourcei(source, AL_BUFFER, buffer.Name());
-  alSourcei(source, AL_LOOPING, loops);
-  alSourcef(source, AL_SEC_OFFSET, position);
-  alSourcePlay(source);
+  if (held.Frames() == 0) return;
+  clip = &held;
+  channels = held.channels;
+  frame = loops ? start % held.Frames() : start;
+  this->loops = loops;
+  gains = {};
+  isRising = true;
 }
 
-void Voice::Stream(const std::filesystem::path& file, float position, bool loops) {
+void Voice::Play(ChunkRing& chunks) {
   Stop();
-  alSourcei(source, AL_LOOPING, AL_FALSE);
-  stream.emplace(file);
-  nextFrame = std::llround(position * kSampleRate);
-  streamLoops = loops;
-  Feed();
-}
-
-void Voice::Feed() {
-  if (!stream) return;
-  // Asked first, so that a source which runs dry meanwhile is not restarted on chunks it has already played.
-  const bool hasRunDry = !IsSounding();
-  for (int done = IntegerOf(source, AL_BUFFERS_PROCESSED); done > 0; --done) {
-    ALuint chunk = 0;
-    alSourceUnqueueBuffers(source, 1, &chunk);
-  }
-  for (std::size_t queued = IntegerOf(source, AL_BUFFERS_QUEUED); queued < chunks.size(); ++queued) Enqueue();
-  if (hasRunDry && IntegerOf(source, AL_BUFFERS_QUEUED) > 0) alSourcePlay(source);
-}
-
-void Voice::Enqueue() {
-  static std::vector<std::int16_t> samples;
-  const WaveFormat& format = stream->Format();
-  if (streamLoops && nextFrame >= format.frames) nextFrame = 0;
-  stream->Read(nextFrame, kChunkFrames, samples);
-  if (samples.empty()) return;
-  nextFrame += kChunkFrames;
-  SoundBuffer& chunk = chunks[nextChunk++ % chunks.size()];
-  chunk.Fill(samples, format.channels);
-  const ALuint name = chunk.Name();
-  alSourceQueueBuffers(source, 1, &name);
+  ring = &chunks;
+  channels = chunks.chunks[0].sound.channels;
+  chunk = 0;
+  frame = 0;
+  gains = {};
+  isRising = true;
 }
 
 void Voice::Stop() {
-  alSourceRewind(source);
-  alSourcei(source, AL_BUFFER, 0);
-  stream.reset();
+  clip = nullptr;
+  ring = nullptr;
 }
 
-bool Voice::IsSounding() const { return IntegerOf(source, AL_SOURCE_STATE) == AL_PLAYING; }
-
 void Voice::SetMix(float gain, float pan) {
-  alSourcef(source, AL_GAIN, gain);
-  alSource3f(source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));
+  if (channels == 2) {
+    targets = {gain, gain};
+  } else {
+    const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1) * std::numbers::pi_v<float> / 4;
+    targets = {gain * kMonoLevel * std::cos(angle), gain * kMonoLevel * std::sin(angle)};
+  }
+  glideLeft = std::exchange(isRising, false) ? kRiseFrames : kGlideFrames;
+  for (std::size_t side = 0; side < 2; ++side) steps[side] = (targets[side] - gains[side]) / glideLeft;
+}
+
+void Voice::MixInto(std::span<float> mix) {
+  while (!mix.empty() && IsSounding()) {
+    const SoundBuffer* stretch = Stretch();
+    if (stretch == nullptr) {
+      // Either the stream is over, or its feeding has fallen behind and it waits, silent.
+      if (ring->hasEnded) Stop();
+      return;
+    }
+    if (frame >= stretch->Frames()) {
+      EndStretch();
+      continue;
+    }
+    const std::size_t frames = std::min<std::int64_t>(std::ssize(mix) / 2, stretch->Frames() - frame);
+    Add(*stretch, mix.first(2 * frames));
+    frame += static_cast<std::int64_t>(frames);
+    mix = mix.subspan(2 * frames);
+  }
+}
+
+const SoundBuffer* Voice::Stretch() const {
+  if (ring == nullptr) return clip;
+  const ChunkRing::Chunk& current = ring->chunks[chunk];
+  return current.isFull ? &current.sound : nullptr;
+}
+
+void Voice::EndStretch() {
+  frame = 0;
+  if (ring != nullptr) {
+    ring->chunks[chunk].isFull = false;
+    chunk = (chunk + 1) % ring->chunks.size();
+  } else if (!loops) {
+    Stop();
+  }
+}
+
+void Voice::Add(const SoundBuffer& stretch, std::span<float> mix) {
+  const std::int16_t* sample = stretch.samples.data() + frame * channels;
+  for (std::size_t at = 0; at < mix.size(); at += 2, sample += channels) {
+    if (glideLeft > 0) {
+      --glideLeft;
+      for (std::size_t side = 0; side < 2; ++side) {
+        gains[side] = glideLeft == 0 ? targets[side] : gains[side] + steps[side];
+      }
+    }
+    // A mono sample goes to both sides.
+    mix[at] += gains[0] * sample[0];
+    mix[at + 1] += gains[1] * sample[channels - 1];
+  }
 }
 
 }  // namespace engine

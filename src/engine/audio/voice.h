@@ -1,51 +1,71 @@
 #pragma once
 
 #include <array>
-#include <optional>
-
-#include "engine/audio/wave_file.h"
+#include <cstdint>
+#include <span>
+#include <vector>
 
 namespace engine {
 
-/// Samples that the mixing library holds.
-class SoundBuffer {
- public:
-  SoundBuffer();
-  SoundBuffer(const SoundBuffer&) = delete;
-  ~SoundBuffer();
+/// Samples in memory, the channels interleaved.
+struct SoundBuffer {
+  std::int64_t Frames() const { return std::ssize(samples) / channels; }
 
-  void Fill(std::span<const std::int16_t> samples, int channels);
-  unsigned Name() const { return name; }
-
- private:
-  unsigned name = 0;
+  std::vector<std::int16_t> samples;
+  int channels = 1;
 };
 
-/// One sound in the mix, played from a buffer or streamed from its file.
+/// The next stretches of a streamed clip, played in turn. Its stream fills a chunk only while it is not full, and the
+/// voice plays it only once it is; the flags are kept under the mixer's lock.
+struct ChunkRing {
+  struct Chunk {
+    SoundBuffer sound;
+    bool isFull = false;
+  };
+
+  std::array<Chunk, 6> chunks;
+  /// Nothing more will be filled: the clip is over.
+  bool hasEnded = false;
+};
+
+/// One sound in the mix, as the output plays it: a held clip, or a stream's chunks. It is changed and played under the
+/// mixer's lock.
 class Voice {
  public:
-  Voice();
-  Voice(const Voice&) = delete;
-  ~Voice();
+  /// Frames over which a change of gain or pan glides, about one of the game's frames, so that it does not click.
+  static constexpr int kGlideFrames = 512;
+  /// A voice rises from silence over a millisecond, as starting a loop or a clip part way in would click too. Any
+  /// longer would blunt the clips' attacks.
+  static constexpr int kRiseFrames = 32;
 
-  void Play(const SoundBuffer& buffer, float position, bool loops);
-  void Stream(const std::filesystem::path& file, float position, bool loops);
-  /// Keeps a stream supplied; needed at least once a second.
-  void Feed();
+  /// From `frame` on. The clip must outlive the playing.
+  void Play(const SoundBuffer& clip, std::int64_t frame, bool loops);
+  /// From the ring's first chunk on.
+  void Play(ChunkRing& ring);
   void Stop();
-  bool IsSounding() const;
-  /// The library glides to the new values, so a change does not click. `pan` runs from -1 to 1.
+  bool IsSounding() const { return clip != nullptr || ring != nullptr; }
+  /// `pan` runs from -1 to 1, and moves mono clips alone.
   void SetMix(float gain, float pan);
 
- private:
-  void Enqueue();
+  /// Adds the voice's next frames to a stereo mix, and moves on.
+  void MixInto(std::span<float> mix);
 
-  unsigned source = 0;
-  std::optional<WaveReader> stream;
-  std::int64_t nextFrame = 0;
-  bool streamLoops = false;
-  std::array<SoundBuffer, 6> chunks;
-  std::size_t nextChunk = 0;
+ private:
+  /// What plays now; null while a stream waits for its next chunk.
+  const SoundBuffer* Stretch() const;
+  void EndStretch();
+  void Add(const SoundBuffer& stretch, std::span<float> mix);
+
+  const SoundBuffer* clip = nullptr;
+  ChunkRing* ring = nullptr;
+  std::size_t chunk = 0;
+  std::int64_t frame = 0;
+  int channels = 1;
+  bool loops = false;
+
+  bool isRising = false;
+  std::array<float, 2> gains{}, targets{}, steps{};
+  int glideLeft = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/voice.h"
 #include "engine/audio/wave_file.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/type.h"
@@ -77,7 +78,7 @@ TEST_F(AudioTest, WithoutADeviceASourceFollowsTheRealTimeClock) {
   EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(AudioTest, StreamedMusicIsHeardUnbrokenAcrossItsSeam) {
+TEST_F(AudioTest, StreamedMusicIsHeardUnbrokenAcrossItsChunksAndItsSeam) {
   Audio::OpenRecording(recording);
   source.SetLoops(true);
   source.PlayClip(Asset<AudioClip>::Named("KOLVA_DUNTA"));
@@ -86,18 +87,13 @@ TEST_F(AudioTest, StreamedMusicIsHeardUnbrokenAcrossItsSeam) {
 
   const Samples clip = SamplesOf(source.Clip()->File()), mix = SamplesOf(recording);
   ASSERT_EQ(mix.size(), 4u * kSampleRate * 2);
-  const auto errorAtLatency = [&](std::size_t latency) {
-    int worst = 0;
-    for (std::size_t i = kSampleRate; i < mix.size(); ++i) {
-      const int expected = Audio::kMasterVolume * clip[(clip.size() - 2 * kSampleRate * 2 + i - latency) % clip.size()];
-      worst = std::max(worst, std::abs(mix[i] - expected));
-      if (worst > 1000) break;
-    }
-    return worst;
-  };
-  int error = INT16_MAX;
-  for (std::size_t latency = 0; latency < 256; latency += 2) error = std::min(error, errorAtLatency(latency));
-  EXPECT_LT(error, 100);
+  int worst = 0;
+  // Past the voice's rise from silence.
+  for (std::size_t i = Voice::kRiseFrames * 2; i < mix.size(); ++i) {
+    const float expected = Audio::kMasterVolume * clip[(clip.size() - 2 * kSampleRate * 2 + i) % clip.size()];
+    worst = std::max(worst, static_cast<int>(std::abs(mix[i] - expected)));
+  }
+  EXPECT_LE(worst, 1);
 }
 
 TEST_F(AudioTest, NothingIsHeardWithoutFocusOrAfterAStop) {
