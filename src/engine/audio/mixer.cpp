@@ -43,7 +43,7 @@ void Mixer::Play(const Cue& cue) {
   if (channel->stream) channel->stream->Feed(lock);
   {
     const std::lock_guard guard(lock);
-    channel->voice.SetMix(cue.gain, cue.pan);
+    if (!starts) channel->voice.SetMix(cue.gain, cue.pan);
     if (cue.hasEnded && !channel->voice.IsSounding()) return;
   }
   channel->take = cue.take;
@@ -83,12 +83,14 @@ void Mixer::Start(Channel& channel, const Cue& cue) {
   if (const auto held = clips.find(cue.clip->File()); held != clips.end()) {
     const std::lock_guard guard(lock);
     channel.voice.Play(held->second, frame, cue.loops);
+    channel.voice.SetMix(cue.gain, cue.pan);
     return;
   }
   channel.stream.emplace(cue.clip->File(), frame, cue.loops);
   channel.stream->Feed(lock);
   const std::lock_guard guard(lock);
   channel.voice.Play(channel.stream->Chunks());
+  channel.voice.SetMix(cue.gain, cue.pan);
 }
 
 void Mixer::Stop(Channel& channel) {

@@ -51,6 +51,7 @@ class Mixer {
     bool isBusy = false;
   };
 
+  /// Plays the cue from its place at its mix, at once, so that the output never mixes the voice before it has a mix.
   void Start(Channel& channel, const Cue& cue);
   void Stop(Channel& channel);
 

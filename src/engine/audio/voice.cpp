@@ -22,6 +22,7 @@ void Voice::Play(const SoundBuffer& held, std::int64_t start, bool loops) {
   frame = loops ? start % held.Frames() : start;
   this->loops = loops;
   gains = {};
+  glideLeft = 0;
   isRising = true;
 }
 
@@ -32,6 +33,7 @@ void Voice::Play(ChunkRing& chunks) {
   chunk = 0;
   frame = 0;
   gains = {};
+  glideLeft = 0;
   isRising = true;
 }
 

@@ -67,6 +67,11 @@ void WaveReader::Read(std::int64_t first, std::int64_t count, std::vector<std::i
   samples.resize(std::clamp<std::int64_t>(format.frames - first, 0, count) * format.channels);
   input.seekg(sizeof(Header) + first * format.channels * kSampleBytes);
   input.read(reinterpret_cast<char*>(samples.data()), samples.size() * kSampleBytes);
+  // A read that fails, as when the file changed under the game, ends a stream rather than repeating what was there.
+  if (!input) {
+    samples.clear();
+    input.clear();
+  }
 }
 
 }  // namespace engine

@@ -299,5 +299,19 @@ TEST(AudioClipTest, TheMusicIsLongAndLoopsWithoutAClick) {
   }
 }
 
+TEST(WaveReaderTest, AReadThatFailsGivesNothingRatherThanTheSamplesBefore) {
+  const TemporaryDataFolder folder;
+  const std::filesystem::path file = DataFolder::Path() / "clip.wav";
+  WaveWriter(file, 1).Append(Samples(4000, 1000));
+  WaveReader reader(file);
+  Samples samples;
+  reader.Read(0, 1000, samples);
+  ASSERT_EQ(samples, Samples(1000, 1000));
+  // The file changes under the game, as when it is replaced while it plays.
+  std::filesystem::resize_file(file, 100);
+  reader.Read(2000, 1000, samples);
+  EXPECT_TRUE(samples.empty());
+}
+
 }  // namespace
 }  // namespace engine
