@@ -39,8 +39,11 @@ void Mixer::Play(const Cue& cue) {
   if (starts && !cue.hasEnded) channel = std::ranges::find(channels, false, &Channel::isBusy);
   if (channel == channels.end()) return;
 
-  if (starts) Start(*channel, cue);
-  if (channel->stream) channel->stream->Feed(lock);
+  if (starts) {
+    Start(*channel, cue);
+  } else if (channel->stream) {
+    channel->stream->Feed(lock);
+  }
   {
     const std::lock_guard guard(lock);
     if (!starts) channel->voice.SetMix(cue.gain, cue.pan);

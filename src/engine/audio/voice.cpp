@@ -21,9 +21,7 @@ void Voice::Play(const SoundBuffer& held, std::int64_t start, bool loops) {
   channels = held.channels;
   frame = loops ? start % held.Frames() : start;
   this->loops = loops;
-  gains = {};
-  glideLeft = 0;
-  isRising = true;
+  RiseFromSilence();
 }
 
 void Voice::Play(ChunkRing& chunks) {
@@ -32,6 +30,10 @@ void Voice::Play(ChunkRing& chunks) {
   channels = chunks.chunks[0].sound.channels;
   chunk = 0;
   frame = 0;
+  RiseFromSilence();
+}
+
+void Voice::RiseFromSilence() {
   gains = {};
   glideLeft = 0;
   isRising = true;

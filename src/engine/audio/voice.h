@@ -53,6 +53,8 @@ class Voice {
  private:
   /// What plays now; null while a stream waits for its next chunk.
   const SoundBuffer* Stretch() const;
+  /// The next SetMix rises to its mix from silence, whatever the voice played before.
+  void RiseFromSilence();
   void EndStretch();
   void Add(const SoundBuffer& stretch, std::span<float> mix);
 
